@@ -1,0 +1,78 @@
+// The commands of the main window over the one state. The window binds them to menus and
+// widgets; vanu-cli and the tests call them directly, so all run the same steps.
+#pragma once
+
+#include <string>
+
+#include "app/prompts.h"
+#include "model/state.h"
+
+namespace vanu {
+
+// --- start-up, the named procedures with user interaction ---------------------------------
+
+// The program's directory: the executable's folder when writable, else the user's data
+// folder, seeded from the installed configuration files on first start.
+std::string Find_Program_Dir(const std::string& executable_path);
+
+// Program_Dir and Ini_Path set, Load_Settings, New_Design, Main tab selected.
+void Start_Up(State& state, Prompts& prompts, const std::string& program_dir);
+
+// Default design from default.cfg (a built-in copy of it when the file is missing or
+// refused, with a message saying so).
+void New_Design(State& state, Prompts& prompts);
+
+// Reads Config_Filename from the program's directory; false (and a message) when refused.
+bool Read_Config(State& state, Prompts& prompts);
+void Write_Config(State& state, Prompts& prompts);
+bool Open_Glider(State& state, Prompts& prompts);  // false when the dialog was cancelled
+bool Save_Glider(State& state, Prompts& prompts);  // true when every line was written
+void Load_Settings(State& state);
+void Save_Settings(const State& state);
+
+// --- the window's refresh rules ------------------------------------------------------------
+
+// Switching the tab, by the user or the program: Set_Limits, Show_All, redraw.
+void Change_Tab(State& state, int tab);
+// Tabs 4, 3, 2, 1, 0 in turn.
+void Refresh_All_Pages(State& state);
+// Asks for the view of the current tab: the whole glider on tabs 0 and 4, a surface on 1 to 3.
+void Redraw(State& state);
+// The glider name typed into the name box: Glider_Name and the title follow each keystroke.
+void Name_Changed(State& state, const std::string& text);
+
+// --- menu commands --------------------------------------------------------------------------
+
+void Cmd_New_Design(State& state, Prompts& prompts);
+void Cmd_Open_Design(State& state, Prompts& prompts);
+void Cmd_Save_Design(State& state, Prompts& prompts);
+void Cmd_Save_Config(State& state, Prompts& prompts);
+void Cmd_Update_Statistics(State& state);
+void Cmd_Will_It_Fly(State& state);
+void Cmd_Toggle_One_Piece(State& state);
+void Cmd_Toggle_One_To_One(State& state);
+// True when the user confirmed: the settings have been saved and the program must end.
+bool Cmd_Exit(State& state, Prompts& prompts);
+void Cmd_Open_Config(State& state, Prompts& prompts);
+void Cmd_Edit_Config(State& state, Prompts& prompts);
+// Refusals, busy pointer and status text around prompts.Print_Pages. Returns true when
+// the pages were printed.
+bool Cmd_Print_Plans(State& state, Prompts& prompts);
+void Cmd_About(Prompts& prompts);
+
+// --- editing in the value bars ---------------------------------------------------------------
+
+enum class MouseButton { Left, Right, Middle };
+
+// Press over bar `row` of tab `tab`: the right button types a value through the entry box,
+// any other starts a drag.
+void Bar_Mouse_Down(State& state, Prompts& prompts, int tab, int row, MouseButton button);
+// Pointer over a bar at `percentage` of its width (may lie outside 0..100).
+void Bar_Mouse_Move(State& state, int tab, int row, float percentage);
+void Bar_Mouse_Up(State& state);
+// The entry box of a right-click, and what follows it.
+void Type_Value(State& state, Prompts& prompts, int tab, int row);
+// A click on the sweep-type button of surface 1, 2 or 3.
+void Step_Sweep(State& state, int surface);
+
+}  // namespace vanu

@@ -1,0 +1,41 @@
+// Design limits, clamping into them, the sweep rule and the value bars.
+#pragma once
+
+#include <string>
+
+#include "model/state.h"
+
+namespace vanu {
+
+void Set_Limits(State& state);
+void Show_All(State& state);   // Show_Main, Show_Wing, Show_Stab, Show_VT in this order
+void Show_Main(State& state);  // also empties the transient status message
+void Show_Wing(State& state);
+void Show_Stab(State& state);
+void Show_VT(State& state);
+void Clear_Summaries(State& state);  // the four statistics panes and the information box
+
+// The design field that bar `row` of tab `tab` edits.
+float& Bar_Value(State& state, int tab, int row);
+// Number of bars on a tab: 5 on Main and Wing, 4 on Stabilizer and Vertical Tail.
+int Bar_Count(int tab);
+
+// "Arbitrary Sweep Angle", "Centered Wingtip", "Straight Trailing Edge".
+const std::string& Sweep_Caption(SweepType type);
+
+// The leading-edge angle that the sweep type gives the surface (degrees); the stored angle
+// for ArbitrarySweepAngle.
+float Swept_LE_Angle(const Surface& surface, int surface_index, SweepType type);
+
+// What a change of the design throws away: flags, statistics panes, information box.
+enum class Change {
+    DesignValue,         // a numeric value edited in the window
+    SweepType,           // a sweep type stepped
+    OnePieceOption,      // "Use 1 piece of wood" toggled
+    DesignOpened,        // a design file read
+    ConfigurationRead,   // a configuration file read
+    ConfigurationEdited  // the configuration editor closed with O&K
+};
+void Invalidate(State& state, Change change);
+
+}  // namespace vanu

@@ -1,0 +1,79 @@
+// The one state of the program: design, limits, results, options and what the window shows.
+#pragma once
+
+#include <string>
+
+#include "model/design.h"
+
+namespace vanu {
+
+// Tabs of the main window; 0 to 3 are also the first index of DesignLimits.
+enum Tab : int {
+    MainTab = 0,
+    WingTab = 1,
+    StabilizerTab = 2,
+    VerticalTailTab = 3,
+    InformationTab = 4,
+};
+
+constexpr int Limit_Min = 0;
+constexpr int Limit_Max = 1;
+
+// [tab 0..3][row 0..4][Limit_Min / Limit_Max]
+struct DesignLimits {
+    float v[4][5][2] = {};
+    float& operator()(int tab, int row, int bound) { return v[tab][row][bound]; }
+    float operator()(int tab, int row, int bound) const { return v[tab][row][bound]; }
+};
+
+// One value bar as the window shows it.
+struct BarView {
+    std::string Caption;  // the value formatted "0.00"
+    float Fill = 0;       // percent; may exceed 100 for a computed sweep angle
+    bool Enabled = true;
+};
+
+enum class DrawnView { None, Glider, Surface };
+
+// Window geometry in twips and its state, as kept in vanu.ini.
+struct WindowPlacement {
+    int Top = 0;
+    int Left = 0;
+    int Height = 7215;
+    int Width = 9585;
+    int WindowState = 0;  // 0 normal, 1 minimized, 2 maximized
+};
+
+// Everything the main window shows; procedures write it where the window would be
+// written, the window renders it and keeps no copy of its own.
+struct ViewData {
+    BarView Bars[4][5];            // VSEMainBar, VSEWingBar, VSEStabBar, VSEVTBar
+    std::string Sweep_Caption[4];  // CmdSweep(1..3); [0] unused
+    std::string Tab_Right[4];      // VSETabRight(0..3), the statistics panes
+    std::string Info_Text;         // txtInfo, the information box
+    std::string Name_Text = "Untitled";  // txtName
+    std::string Title = "Vanu:  Untitled";
+    std::string Info_Status = "Information";  // VSEInfo
+    std::string Temp_Status;                  // VSETemp
+    int Current_Tab = MainTab;
+    DrawnView Drawn = DrawnView::None;  // the view last drawn into picMain
+    int Drawn_Surface = 0;              // 1..3 when Drawn is Surface
+    long Draw_Count = 0;                // grows with every redraw request
+};
+
+struct State {
+    GliderDesign Design;
+    AnalysisResult Result;
+    DesignLimits Limits;
+    bool OneToOne = true;  // "Use 1:1 Scaling", a program setting, not part of the design
+    float Section_Stall_Angle = 8;  // degrees; never stored in any file
+    std::string Entry_Text;
+    bool Config_Accepted = false;
+    bool Dragging = false;
+    std::string Program_Dir;  // folder of the configuration files and vanu.ini
+    std::string Ini_Path;
+    WindowPlacement Window;
+    ViewData View;
+};
+
+}  // namespace vanu

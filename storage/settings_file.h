@@ -1,0 +1,19 @@
+// vanu.ini: a sectioned initialisation file, read and written without disturbing the
+// lines it does not own.
+#pragma once
+
+#include <string>
+
+namespace vanu {
+
+// The value of `key` in `section` of the file at ini_path (names compared without regard
+// to case), at most 254 characters; `default_value` when the file, section or key is missing.
+std::string Get_Ini_String(const std::string& ini_path, const std::string& section,
+                           const std::string& key, const std::string& default_value);
+
+// Sets `key` in `section`, creating the file, section or key as needed; every other line
+// stays as it was. A failed write goes unnoticed, as the settings always have.
+void Put_Ini_String(const std::string& ini_path, const std::string& section,
+                    const std::string& key, const std::string& value);
+
+}  // namespace vanu
