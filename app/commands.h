@@ -25,7 +25,8 @@ void New_Design(State& state, Prompts& prompts);
 // Reads Config_Filename from the program's directory; false (and a message) when refused.
 bool Read_Config(State& state, Prompts& prompts);
 void Write_Config(State& state, Prompts& prompts);
-bool Open_Glider(State& state, Prompts& prompts);  // false when the dialog was cancelled
+// False when the dialog was cancelled or the file was refused: nothing has changed then.
+bool Open_Glider(State& state, Prompts& prompts);
 bool Save_Glider(State& state, Prompts& prompts);  // true when every line was written
 void Load_Settings(State& state);
 void Save_Settings(const State& state);

@@ -1,0 +1,123 @@
+// Editing in the value bars: dragging, typing a value into the entry box, the sweep buttons.
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "app/commands.h"
+#include "app/texts.h"
+#include "app/view.h"
+#include "model/format.h"
+#include "model/limits.h"
+
+namespace vanu {
+
+namespace {
+
+const std::string Bar_Pattern = "0.00";
+
+bool Is_Bar(int tab, int row) {
+    return tab >= MainTab && tab <= VerticalTailTab && row >= 0 && row < Bar_Count(tab);
+}
+
+// A typed value: blanks anywhere are ignored, then the longest leading number is taken; a
+// text that does not begin with one is 0.
+float Read_Typed_Value(const std::string& text) {
+    std::string packed;
+    packed.reserve(text.size());
+    for (char ch : text)
+        if (ch != ' ' && ch != '\t') packed += ch;
+    const double value = Leading_Number(packed);
+    if (std::isnan(value)) return 0;
+    if (value > FLT_MAX) return INFINITY;  // the clamping then takes it to the maximum
+    if (value < -FLT_MAX) return -INFINITY;
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+void Bar_Mouse_Down(State& state, Prompts& prompts, int tab, int row, MouseButton button) {
+    if (!Is_Bar(tab, row) || !state.View.Bars[tab][row].Enabled) return;
+    if (button == MouseButton::Right)
+        Type_Value(state, prompts, tab, row);
+    else
+        state.Dragging = true;
+}
+
+void Bar_Mouse_Move(State& state, int tab, int row, float percentage) {
+    if (!Is_Bar(tab, row)) return;
+    if (!state.Entry_Text.empty()) return;  // an entry box is up
+    state.View.Info_Status = texts::Bar_Help(tab, row);
+    if (!state.Dragging || !state.View.Bars[tab][row].Enabled) return;
+
+    if (!(percentage > 0)) percentage = 0;
+    if (percentage > 100) percentage = 100;
+    BarView& bar = state.View.Bars[tab][row];
+    bar.Fill = percentage;
+
+    const float min = state.Limits(tab, row, Limit_Min);
+    const float max = state.Limits(tab, row, Limit_Max);
+    float value = min + (max - min) * percentage / 100;
+    // an empty or reversed range (a fuselage shorter than a root chord) must not carry the
+    // value below its minimum: the clamping rule, maximum first, then minimum
+    if (value > max) value = max;
+    if (value < min) value = min;
+    value = static_cast<float>(Leading_Number(Format(value, Bar_Pattern)));  // two decimals
+    Bar_Value(state, tab, row) = value;
+
+    if (tab == MainTab) {
+        // the largest position of each surface follows the fuselage length
+        if (row == 0) {
+            Set_Limits(state);
+            Show_Main(state);
+        }
+        bar.Caption = Format(value, Bar_Pattern);
+        Invalidate(state, Change::DesignValue);
+        Draw_Glider(state);
+    } else {
+        bar.Caption = Format(value, Bar_Pattern);
+        // a computed sweep angle follows the new span, chord or taper
+        if (state.Design.Sweep_Type[tab] != SweepType::ArbitrarySweepAngle)
+            Show_Surface_Tab(state, tab);
+        Draw_Surface(state, tab);
+        Invalidate(state, Change::DesignValue);
+    }
+}
+
+void Bar_Mouse_Up(State& state) { state.Dragging = false; }
+
+void Type_Value(State& state, Prompts& prompts, int tab, int row) {
+    if (!Is_Bar(tab, row)) return;
+    state.View.Info_Status = texts::Entry_Help;
+    state.Entry_Text = General_Number(Bar_Value(state, tab, row));
+    // Return replaces Entry_Text; Escape, or a box that cannot be shown, leaves the old value
+    prompts.Show_Entry_Box(state);
+    Bar_Value(state, tab, row) = Read_Typed_Value(state.Entry_Text);
+
+    state.View.Info_Status.clear();
+    state.Entry_Text.clear();
+    Invalidate(state, Change::DesignValue);
+    if (tab == MainTab) {
+        Set_Limits(state);
+        Show_Main(state);
+        Draw_Glider(state);
+    } else {
+        Show_Surface_Tab(state, tab);
+        Draw_Surface(state, tab);
+    }
+}
+
+void Step_Sweep(State& state, int surface) {
+    if (surface < Wing || surface > VerticalTail) return;
+    SweepType& type = state.Design.Sweep_Type[surface];
+    int next = (static_cast<int>(type) + 1) % 3;
+    if (next < 0) next = 0;
+    type = static_cast<SweepType>(next);
+    state.View.Sweep_Caption[surface] = Sweep_Caption(type);
+    state.View.Bars[surface][3].Enabled = type == SweepType::ArbitrarySweepAngle;
+    // returning to an arbitrary angle keeps the one last computed, now editable
+    if (type != SweepType::ArbitrarySweepAngle) Show_Surface_Tab(state, surface);
+    Draw_Surface(state, surface);
+    Invalidate(state, Change::SweepType);
+}
+
+}  // namespace vanu

@@ -1,0 +1,120 @@
+// The procedures that read and write configuration and design files on the user's behalf.
+#include <filesystem>
+#include <optional>
+
+#include "app/commands.h"
+#include "app/texts.h"
+#include "model/limits.h"
+#include "storage/config_file.h"
+#include "storage/design_file.h"
+#include "storage/file_error.h"
+#include "storage/name_from_path.h"
+
+namespace vanu {
+
+namespace {
+
+void Show_File_Error(Prompts& prompts, const FileError& error) {
+    prompts.Message_Box(Error_Message(error), Buttons::OK, Icon::Stop, texts::Program_Name);
+}
+
+// Busy pointer for as long as a file is open, whichever way the procedure leaves.
+class Busy {
+public:
+    explicit Busy(Prompts& prompts) : prompts_(prompts) { prompts_.Set_Busy(true); }
+    ~Busy() { prompts_.Set_Busy(false); }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    Prompts& prompts_;
+};
+
+}  // namespace
+
+bool Read_Config(State& state, Prompts& prompts) {
+    Configuration& config = state.Design.Configuration;
+    const std::string path =
+        (std::filesystem::path(state.Program_Dir) / config.Config_Filename).string();
+    std::optional<FileError> error;
+    {
+        Busy busy(prompts);
+        error = Read_Config_File(path, config);  // the configuration is taken whole or not at all
+    }
+    if (error) Show_File_Error(prompts, *error);
+    Clear_Summaries(state);
+    state.Result.Mass_Valid = false;
+    return !error;
+}
+
+void Write_Config(State& state, Prompts& prompts) {
+    Configuration& config = state.Design.Configuration;
+    FileDialog dialog;
+    dialog.Title = texts::Save_Config_Title;
+    dialog.Filter = texts::Config_Filter;
+    dialog.Directory = state.Program_Dir;
+    dialog.File_Name = config.Config_Filename;
+    dialog.Confirm_Overwrite = true;
+    std::optional<std::string> chosen = prompts.Save_File(dialog);
+    if (!chosen) return;
+
+    std::optional<FileError> error;
+    {
+        Busy busy(prompts);
+        error = Write_Config_File(*chosen, config);
+    }
+    if (error) {
+        // the configuration keeps the name of the file it last was read from or saved as
+        Show_File_Error(prompts, *error);
+        return;
+    }
+    config.Config_Filename = Name_From_Path(*chosen);
+    state.View.Temp_Status = texts::Configuration_Saved;
+}
+
+bool Open_Glider(State& state, Prompts& prompts) {
+    FileDialog dialog;
+    dialog.Title = texts::Open_Glider_Title;
+    dialog.Filter = texts::Glider_Filter;
+    dialog.Directory = state.Program_Dir;
+    std::optional<std::string> chosen = prompts.Open_File(dialog);
+    if (!chosen) return false;
+
+    std::optional<FileError> error;
+    {
+        Busy busy(prompts);
+        error = Read_Design_File(*chosen, state.Design);  // a damaged file changes nothing
+    }
+    if (error) {
+        Show_File_Error(prompts, *error);
+        return false;
+    }
+    state.Design.Glider_File = Name_From_Path(*chosen);
+    return true;
+}
+
+bool Save_Glider(State& state, Prompts& prompts) {
+    FileDialog dialog;
+    dialog.Title = texts::Save_Glider_Title;
+    dialog.Filter = texts::Glider_Filter;
+    dialog.Directory = state.Program_Dir;
+    dialog.File_Name = state.Design.Glider_File;
+    dialog.Confirm_Overwrite = true;
+    std::optional<std::string> chosen = prompts.Save_File(dialog);
+    if (!chosen) return false;
+
+    std::optional<FileError> error;
+    {
+        Busy busy(prompts);
+        error = Write_Design_File(*chosen, state.Design);
+    }
+    if (error) {
+        // the old file is untouched, so the design still belongs to the file it came from
+        Show_File_Error(prompts, *error);
+        return false;
+    }
+    state.Design.Glider_File = Name_From_Path(*chosen);
+    return true;
+}
+
+}  // namespace vanu

@@ -1,0 +1,133 @@
+// The menu commands of the main window, each asking, calling and refreshing in its order.
+#include "analysis/analysis.h"
+#include "app/commands.h"
+#include "app/texts.h"
+#include "model/limits.h"
+
+namespace vanu {
+
+namespace {
+
+// The sweep buttons and sweep-angle bars of a design just read: a computed angle cannot be
+// edited.
+void Show_Sweep_Buttons(State& state) {
+    for (int s = Wing; s <= VerticalTail; ++s) {
+        const SweepType type = state.Design.Sweep_Type[s];
+        state.View.Sweep_Caption[s] = Sweep_Caption(type);
+        state.View.Bars[s][3].Enabled = type == SweepType::ArbitrarySweepAngle;
+    }
+}
+
+}  // namespace
+
+void Cmd_New_Design(State& state, Prompts& prompts) {
+    if (prompts.Message_Box(texts::New_Text, Buttons::OKCancel, Icon::Exclamation,
+                            texts::New_Title) != Answer::OK)
+        return;
+    New_Design(state, prompts);
+}
+
+void Cmd_Open_Design(State& state, Prompts& prompts) {
+    if (prompts.Message_Box(texts::Open_Text, Buttons::OKCancel, Icon::Exclamation,
+                            texts::Open_Title) != Answer::OK)
+        return;
+    // false: the dialog was cancelled or the file refused, and nothing has changed
+    if (!Open_Glider(state, prompts)) return;
+    Invalidate(state, Change::DesignOpened);
+    Name_Changed(state, state.Design.Glider_Name);
+    Show_Sweep_Buttons(state);
+    Set_Limits(state);
+    Show_All(state);
+    Refresh_All_Pages(state);
+    Show_Stats(state);
+    state.View.Temp_Status = texts::File_Opened;
+}
+
+void Cmd_Save_Design(State& state, Prompts& prompts) {
+    if (Save_Glider(state, prompts)) state.View.Temp_Status = texts::Glider_Saved;
+}
+
+void Cmd_Save_Config(State& state, Prompts& prompts) { Write_Config(state, prompts); }
+
+void Cmd_Update_Statistics(State& state) {
+    Show_Stats(state);
+    Redraw(state);  // the top view now shows the centre-of-gravity line
+}
+
+void Cmd_Will_It_Fly(State& state) {
+    Show_Stats(state);
+    Analyze(state);
+    Change_Tab(state, InformationTab);
+}
+
+void Cmd_Toggle_One_Piece(State& state) {
+    state.Design.OnePiece = !state.Design.OnePiece;
+    Set_Limits(state);
+    Show_All(state);  // spans may shrink to the new limits
+    Invalidate(state, Change::OnePieceOption);
+    Redraw(state);
+}
+
+void Cmd_Toggle_One_To_One(State& state) {
+    state.OneToOne = !state.OneToOne;
+    Set_Limits(state);
+    Show_All(state);
+    Redraw(state);
+}
+
+bool Cmd_Exit(State& state, Prompts& prompts) {
+    if (prompts.Message_Box(texts::Exit_Text, Buttons::YesNo, Icon::Question,
+                            texts::Exit_Title) != Answer::Yes)
+        return false;
+    Save_Settings(state);
+    return true;
+}
+
+void Cmd_Open_Config(State& state, Prompts& prompts) {
+    state.Entry_Text.clear();
+    prompts.Show_Open_Config(state);  // a dialog that cannot be shown counts as cancelled
+    if (state.Entry_Text.empty()) return;
+    Read_Config(state, prompts);
+    Set_Limits(state);
+    Show_All(state);
+    Refresh_All_Pages(state);
+    state.Entry_Text.clear();
+    Invalidate(state, Change::ConfigurationRead);
+    Show_Stats(state);
+}
+
+void Cmd_Edit_Config(State& state, Prompts& prompts) {
+    state.Config_Accepted = false;
+    prompts.Show_Config_Editor(state);
+    if (state.Config_Accepted) {
+        Invalidate(state, Change::ConfigurationEdited);
+        Set_Limits(state);
+        Show_All(state);  // values beyond the new limits are cut back
+        Refresh_All_Pages(state);
+        Show_Stats(state);
+    }
+    state.Config_Accepted = false;
+}
+
+bool Cmd_Print_Plans(State& state, Prompts& prompts) {
+    if (!state.Result.Flyable) {
+        prompts.Message_Box(texts::Not_Flyable_Text, Buttons::OK, Icon::Exclamation,
+                            texts::Not_Flyable_Title);
+        return false;
+    }
+    if (state.Design.Glider_Name == texts::Untitled) {  // exactly, letter case included
+        prompts.Message_Box(texts::Not_Named_Text, Buttons::OK, Icon::Exclamation,
+                            texts::Not_Named_Title);
+        return false;
+    }
+    prompts.Set_Busy(true);
+    state.View.Info_Status = texts::Printing;
+    const bool printed = prompts.Print_Pages(state);
+    state.View.Info_Status.clear();
+    prompts.Set_Busy(false);
+    return printed;
+}
+
+void Cmd_About(Prompts& prompts) { prompts.Show_About(); }
+
+}  // namespace vanu

@@ -1,0 +1,65 @@
+// The window's place and the two options, kept in vanu.ini between runs.
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "app/commands.h"
+#include "model/format.h"
+#include "storage/settings_file.h"
+
+namespace vanu {
+
+namespace {
+
+const std::string Section = "Main";
+
+// A value is its leading number; text that does not begin with one counts as 0.
+int Read_Int(const State& state, const std::string& key, const std::string& default_value) {
+    const double value = Leading_Number(Get_Ini_String(state.Ini_Path, Section, key, default_value));
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+// A non-negative number is written after one blank, a negative one after its minus sign.
+void Write_Int(const State& state, const std::string& key, int value) {
+    const std::string text = value < 0 ? std::to_string(value) : " " + std::to_string(value);
+    Put_Ini_String(state.Ini_Path, Section, key, text);
+}
+
+constexpr int Flag_Set = -1;
+constexpr int Flag_Clear = 0;
+constexpr int Normal_State = 0;
+constexpr int Minimized_State = 1;
+constexpr int Maximized_State = 2;
+
+}  // namespace
+
+void Load_Settings(State& state) {
+    WindowPlacement& w = state.Window;
+    w.Top = Read_Int(state, "Top", "0");
+    w.Left = Read_Int(state, "Left", "0");
+    state.Design.OnePiece = Read_Int(state, "OnePiece", "0") != 0;
+    state.OneToOne = Read_Int(state, "OneToOne", "-1") != 0;
+    w.Height = Read_Int(state, "Height", "7215");
+    w.Width = Read_Int(state, "Width", "9585");
+    // last, so that a maximized window first gets its normal place and size
+    w.WindowState = Read_Int(state, "WindowState", "0");
+    if (w.WindowState < Normal_State || w.WindowState > Maximized_State) w.WindowState = Normal_State;
+}
+
+void Save_Settings(const State& state) {
+    const WindowPlacement& w = state.Window;
+    Write_Int(state, "Top", w.Top);
+    Write_Int(state, "OneToOne", state.OneToOne ? Flag_Set : Flag_Clear);
+    // the program never starts minimized
+    Write_Int(state, "WindowState", w.WindowState == Minimized_State ? Normal_State : w.WindowState);
+    if (w.WindowState != Normal_State) return;
+    Write_Int(state, "Left", w.Left);
+    Write_Int(state, "OnePiece", state.Design.OnePiece ? Flag_Set : Flag_Clear);
+    Write_Int(state, "Height", w.Height);
+    Write_Int(state, "Width", w.Width);
+}
+
+}  // namespace vanu

@@ -1,0 +1,161 @@
+// Start-up: where the program's files live, the settings, and the default design.
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "app/commands.h"
+#include "app/texts.h"
+#include "model/limits.h"
+#include "storage/config_file.h"
+#include "storage/file_error.h"
+
+#ifndef VANU_DATA_DIR
+#define VANU_DATA_DIR ""
+#endif
+
+namespace vanu {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Writable(const fs::path& dir) { return ::access(dir.c_str(), W_OK) == 0; }
+
+fs::path User_Data_Dir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "vanu";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "share" / "vanu";
+    return {};
+}
+
+// Copies the shipped configurations that the user's folder does not hold yet; a file the
+// user already has is never replaced.
+void Seed(const fs::path& target, const fs::path& source) {
+    std::error_code ec;
+    if (source.empty() || !fs::is_directory(source, ec)) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(source, ec)) {
+        const fs::path& from = entry.path();
+        if (from.extension() != ".cfg" || !entry.is_regular_file(ec)) continue;
+        std::error_code copy_ec;
+        fs::copy_file(from, target / from.filename(), fs::copy_options::skip_existing, copy_ec);
+    }
+}
+
+// The configuration of the shipped default.cfg, for a start without a usable one.
+Configuration Built_In_Configuration() {
+    Configuration c;
+    c.Config_Name = "Default Balsa";
+    c.Config_Filename = texts::Default_Config;
+    c.Max_Wing_Span = 100;
+    c.Max_Wing_Width = 15;
+    c.Wing_Thickness = 0.16f;
+    c.Wing_Density = 160;
+    c.Max_Fuse_Length = 100;
+    c.Fuse_LDensity = 0.01f;
+    c.Fuse_Width = 0.6f;
+    c.Fuse_Depth = 1.2f;
+    c.Max_Nose_Mass = 30;
+    c.Airfoil_Cla = 6;
+    c.Air_Density = 1.225f;
+    return c;
+}
+
+void Set_Surface(Surface& s, float x, float span, float chord, float taper, float angle) {
+    s.X_Location = x;
+    s.Span = span;
+    s.Root_Chord = chord;
+    s.Taper_Ratio = taper;
+    s.LE_Angle = angle;
+    s.Area = 0;
+    s.Mass = 0;
+    s.AC_X = 0;
+}
+
+}  // namespace
+
+std::string Find_Program_Dir(const std::string& executable_path) {
+    std::error_code ec;
+    fs::path exe_dir = fs::absolute(fs::path(executable_path), ec).parent_path();
+    // The executable's own folder serves when the user may write there and it holds the
+    // configurations (an installed program's bin folder holds none).
+    if (!exe_dir.empty() && Writable(exe_dir) && fs::exists(exe_dir / texts::Default_Config, ec))
+        return exe_dir.string();
+
+    fs::path data = User_Data_Dir();
+    if (data.empty()) return exe_dir.string();
+    fs::create_directories(data, ec);
+    if (!fs::exists(data / texts::Default_Config, ec)) {
+        Seed(data, exe_dir);
+        Seed(data, fs::path(VANU_DATA_DIR));
+    }
+    return data.string();
+}
+
+void Start_Up(State& state, Prompts& prompts, const std::string& program_dir) {
+    state.Window.Left = 0;
+    state.Window.Top = 0;
+    state.Program_Dir = program_dir;
+    state.Ini_Path = (fs::path(program_dir) / texts::Ini_Name).string();
+    Load_Settings(state);
+    New_Design(state, prompts);
+    Change_Tab(state, MainTab);
+}
+
+void New_Design(State& state, Prompts& prompts) {
+    GliderDesign& d = state.Design;
+    AnalysisResult& r = state.Result;
+
+    // 1. the configuration from default.cfg; the design cannot be set up without one, so a
+    // missing or damaged file gives way to the built-in copy of it
+    d.Configuration.Config_Filename = texts::Default_Config;
+    const std::string path = (fs::path(state.Program_Dir) / texts::Default_Config).string();
+    if (std::optional<FileError> error = Read_Config_File(path, d.Configuration)) {
+        d.Configuration = Built_In_Configuration();
+        prompts.Message_Box(Error_Message(*error) + CRLF + CRLF + texts::Built_In_Config_Text,
+                            Buttons::OK, Icon::Exclamation, texts::Program_Name);
+    }
+    d.Configuration.Config_Filename = texts::Default_Config;
+    Invalidate(state, Change::ConfigurationRead);
+
+    // 2, 3
+    Clear_Summaries(state);
+    state.Section_Stall_Angle = 8;
+    r.CG = 0;
+    r.Total_Mass = 0;
+    r.Neutral_Point = 0;
+    r.Stab_Angle = 0;
+
+    // 4. fuselage, wing, stabilizer, vertical tail, velocity
+    d.Fuse_Length = 65;
+    d.Nose_Mass = 8;
+    Set_Surface(d.Surfaces[Wing], 30, 80, 10, 1, 0);
+    Set_Surface(d.Surfaces[Stabilizer], 57, 40, 8, 1, 0);
+    Set_Surface(d.Surfaces[VerticalTail], 57, 20, 8, 1, 0);
+    d.Velocity = 20;
+
+    // 5, 6
+    for (int s = Wing; s <= VerticalTail; ++s) {
+        d.Sweep_Type[s] = SweepType::ArbitrarySweepAngle;
+        state.View.Sweep_Caption[s] = Sweep_Caption(SweepType::ArbitrarySweepAngle);
+        state.View.Bars[s][3].Enabled = true;
+    }
+
+    // 7
+    r.Mass_Valid = false;
+    r.Flyable = false;
+    state.View.Info_Text.clear();
+
+    // 8
+    d.Glider_File.clear();
+    Name_Changed(state, texts::Untitled);
+
+    // 9, 10
+    Set_Limits(state);
+    Show_All(state);
+    Refresh_All_Pages(state);
+}
+
+}  // namespace vanu

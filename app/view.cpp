@@ -1,0 +1,56 @@
+// The window's refresh rules: a change of tab, the refresh of all pages, the redraw, the name.
+#include "app/commands.h"
+#include "app/texts.h"
+#include "app/view.h"
+#include "model/limits.h"
+
+namespace vanu {
+
+void Draw_Glider(State& state) {
+    state.View.Drawn = DrawnView::Glider;
+    state.View.Drawn_Surface = 0;
+    ++state.View.Draw_Count;
+}
+
+void Draw_Surface(State& state, int surface) {
+    state.View.Drawn = DrawnView::Surface;
+    state.View.Drawn_Surface = surface;
+    ++state.View.Draw_Count;
+}
+
+void Show_Surface_Tab(State& state, int surface) {
+    switch (surface) {
+        case Wing: Show_Wing(state); break;
+        case Stabilizer: Show_Stab(state); break;
+        case VerticalTail: Show_VT(state); break;
+        default: break;
+    }
+}
+
+void Change_Tab(State& state, int tab) {
+    state.View.Current_Tab = tab;
+    Set_Limits(state);
+    Show_All(state);
+    Redraw(state);
+}
+
+void Refresh_All_Pages(State& state) {
+    for (int tab = InformationTab; tab >= MainTab; --tab) Change_Tab(state, tab);
+}
+
+// The Main and Information pages show the whole glider, the others their surface.
+void Redraw(State& state) {
+    const int tab = state.View.Current_Tab;
+    if (tab >= WingTab && tab <= VerticalTailTab)
+        Draw_Surface(state, tab);
+    else
+        Draw_Glider(state);
+}
+
+void Name_Changed(State& state, const std::string& text) {
+    state.Design.Glider_Name = text;
+    state.View.Name_Text = text;
+    state.View.Title = texts::Title_Prefix + text;
+}
+
+}  // namespace vanu

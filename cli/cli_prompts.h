@@ -1,0 +1,47 @@
+// The answers of vanu-cli: the file given on the command line, OK and Yes to every question;
+// every message is kept for the caller to report.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/prompts.h"
+
+namespace vanu {
+
+struct Cli_Message {
+    std::string Text;
+    Icon Kind = Icon::None;
+    std::string Title;
+};
+
+class Cli_Prompts : public Prompts {
+public:
+    std::string Path;  // the file every open or save dialog chooses
+    std::vector<Cli_Message> Messages;
+
+    Answer Message_Box(const std::string& text, Buttons buttons, Icon icon,
+                       const std::string& title) override {
+        if (buttons == Buttons::OK) {  // a message, not a question
+            Messages.push_back({text, icon, title});
+            return Answer::OK;
+        }
+        return buttons == Buttons::YesNo ? Answer::Yes : Answer::OK;
+    }
+    std::optional<std::string> Open_File(const FileDialog&) override { return Path; }
+    std::optional<std::string> Save_File(const FileDialog&) override { return Path; }
+    std::string Input_Box(const std::string&, const std::string&) override { return {}; }
+
+    // A file error is shown with the stop icon; other messages only inform.
+    bool Had_Error() const {
+        for (const Cli_Message& m : Messages)
+            if (m.Kind == Icon::Stop) return true;
+        return false;
+    }
+};
+
+// A message as one line of standard error: its CR LF line breaks become blanks.
+std::string One_Line(const std::string& text);
+
+}  // namespace vanu

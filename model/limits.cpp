@@ -1,0 +1,209 @@
+// Design limits, clamping every value into them, the sweep rule, and what an edit throws away.
+#include "model/limits.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "model/format.h"
+
+namespace vanu {
+
+namespace {
+
+const std::string Caption_Arbitrary = "Arbitrary Sweep Angle";
+const std::string Caption_Centered = "Centered Wingtip";
+const std::string Caption_Straight = "Straight Trailing Edge";
+const std::string Bar_Pattern = "0.00";
+
+// Bar fill of a value within its row; an empty range shows the value at the bottom.
+float Fill_Of(float value, float min, float max) {
+    if (!(max > min)) return 0;
+    return (value - min) / (max - min) * 100;
+}
+
+void Show_Bar(State& state, int tab, int row, float value) {
+    BarView& bar = state.View.Bars[tab][row];
+    bar.Caption = Format(value, Bar_Pattern);
+    bar.Fill = Fill_Of(value, state.Limits(tab, row, Limit_Min), state.Limits(tab, row, Limit_Max));
+}
+
+// The maximum is applied first and the minimum last, so a maximum that has fallen below its
+// minimum (a fuselage shorter than a root chord) leaves the value at the minimum. A value
+// that is not a number goes to the minimum as well.
+void Clamp_Row(State& state, int tab, int row) {
+    float& value = Bar_Value(state, tab, row);
+    const float min = state.Limits(tab, row, Limit_Min);
+    const float max = state.Limits(tab, row, Limit_Max);
+    if (std::isnan(value)) value = min;
+    if (value > max) value = max;
+    if (value < min) value = min;
+    Show_Bar(state, tab, row, value);
+}
+
+// Rows 0 to 3 of a surface's tab, with the sweep rule between clamping and showing the angle.
+void Show_Surface(State& state, int surface) {
+    for (int row = 0; row < 3; ++row) Clamp_Row(state, surface, row);
+    float& angle = Bar_Value(state, surface, 3);
+    const float min = state.Limits(surface, 3, Limit_Min);
+    const float max = state.Limits(surface, 3, Limit_Max);
+    if (std::isnan(angle)) angle = min;
+    if (angle > max) angle = max;
+    if (angle < min) angle = min;
+    // a computed angle is not clamped again: a short, strongly tapered panel may lie beyond 30
+    angle = Swept_LE_Angle(state.Design.Surfaces[surface], surface,
+                           state.Design.Sweep_Type[surface]);
+    Show_Bar(state, surface, 3, angle);
+}
+
+}  // namespace
+
+void Set_Limits(State& state) {
+    DesignLimits& l = state.Limits;
+    const GliderDesign& d = state.Design;
+    const Configuration& c = d.Configuration;
+    const Surface* s = d.Surfaces;
+    auto set = [&l](int tab, int row, float min, float max) {
+        l(tab, row, Limit_Min) = min;
+        l(tab, row, Limit_Max) = max;
+    };
+
+    set(MainTab, 0, 0, c.Max_Fuse_Length);
+    set(MainTab, 1, 0, d.Fuse_Length - s[Wing].Root_Chord);
+    set(MainTab, 2, 0, d.Fuse_Length - s[Stabilizer].Root_Chord);
+    set(MainTab, 3, 0, d.Fuse_Length - s[VerticalTail].Root_Chord);
+    set(MainTab, 4, 0, c.Max_Nose_Mass);
+
+    // With one piece of wood the three surfaces lie end to end along one sheet:
+    // 0.55 + 0.3 + 0.15 of its length.
+    const float wing_span = d.OnePiece ? 0.55f * c.Max_Wing_Span : c.Max_Wing_Span;
+    const float stab_span = d.OnePiece ? 0.3f * c.Max_Wing_Span : c.Max_Wing_Span;
+    const float vt_height = d.OnePiece ? 0.15f * c.Max_Wing_Span : c.Max_Wing_Span;
+    const float spans[4] = {0, wing_span, stab_span, vt_height};
+
+    for (int surface = Wing; surface <= VerticalTail; ++surface) {
+        set(surface, 0, 1, spans[surface]);
+        set(surface, 1, 1, c.Max_Wing_Width);
+        set(surface, 2, 0.4f, 1);
+        set(surface, 3, 0, 30);
+    }
+    set(WingTab, 4, 5, 40);  // the velocity bar is the wing page's fifth bar
+}
+
+void Show_All(State& state) {
+    Show_Main(state);
+    Show_Wing(state);
+    Show_Stab(state);
+    Show_VT(state);
+}
+
+void Show_Main(State& state) {
+    state.View.Temp_Status.clear();
+    for (int row = 0; row < 5; ++row) Clamp_Row(state, MainTab, row);
+}
+
+void Show_Wing(State& state) {
+    Show_Surface(state, Wing);
+    Clamp_Row(state, WingTab, 4);
+}
+
+void Show_Stab(State& state) { Show_Surface(state, Stabilizer); }
+
+void Show_VT(State& state) { Show_Surface(state, VerticalTail); }
+
+void Clear_Summaries(State& state) {
+    for (std::string& pane : state.View.Tab_Right) pane.clear();
+    state.View.Info_Text.clear();
+}
+
+float& Bar_Value(State& state, int tab, int row) {
+    GliderDesign& d = state.Design;
+    if (tab == MainTab) {
+        switch (row) {
+            case 0: return d.Fuse_Length;
+            case 1: return d.Surfaces[Wing].X_Location;
+            case 2: return d.Surfaces[Stabilizer].X_Location;
+            case 3: return d.Surfaces[VerticalTail].X_Location;
+            case 4: return d.Nose_Mass;
+        }
+    } else if (tab >= WingTab && tab <= VerticalTailTab) {
+        Surface& s = d.Surfaces[tab];
+        switch (row) {
+            case 0: return s.Span;
+            case 1: return s.Root_Chord;
+            case 2: return s.Taper_Ratio;
+            case 3: return s.LE_Angle;
+            case 4:
+                if (tab == WingTab) return d.Velocity;
+                break;
+        }
+    }
+    throw std::out_of_range("no value bar at this tab and row");
+}
+
+int Bar_Count(int tab) { return (tab == MainTab || tab == WingTab) ? 5 : 4; }
+
+const std::string& Sweep_Caption(SweepType type) {
+    switch (type) {
+        case SweepType::CenteredWingtip: return Caption_Centered;
+        case SweepType::StraightTrailingEdge: return Caption_Straight;
+        default: return Caption_Arbitrary;
+    }
+}
+
+float Swept_LE_Angle(const Surface& surface, int surface_index, SweepType type) {
+    if (type != SweepType::CenteredWingtip && type != SweepType::StraightTrailingEdge)
+        return surface.LE_Angle;
+    // The tip's leading edge lies (c - tip chord) / 2 behind the root's for a centred tip and
+    // c - tip chord for a straight trailing edge; wing and stabilizer reach it over half
+    // their span, the vertical tail over its whole height.
+    const float c = surface.Root_Chord;
+    const float b = surface.Span;
+    const float setback = c * (1 - surface.Taper_Ratio);
+    float factor = type == SweepType::CenteredWingtip ? 1.0f : 2.0f;
+    if (surface_index == VerticalTail) factor *= 0.5f;
+    const float along = factor * setback;
+    const double rad = b > 0 ? std::atan(along / b) : std::atan2(along, b);
+    const float degrees = static_cast<float>(rad * 180 / PI);
+    return std::isnan(degrees) ? 0 : degrees;
+}
+
+void Invalidate(State& state, Change change) {
+    AnalysisResult& r = state.Result;
+    switch (change) {
+        case Change::DesignValue:
+            Clear_Summaries(state);
+            r.Mass_Valid = false;
+            r.Flyable = false;
+            break;
+        case Change::SweepType:  // the verdict stands until the next analysis
+            Clear_Summaries(state);
+            r.Mass_Valid = false;
+            break;
+        case Change::OnePieceOption:  // only the masses depend on how the wood is cut
+            r.Mass_Valid = false;
+            break;
+        case Change::DesignOpened:
+            r.CG = 0;
+            r.Total_Mass = 0;
+            r.Neutral_Point = 0;
+            r.Stab_Angle = 0;
+            for (int s = Wing; s <= VerticalTail; ++s) {
+                Surface& surface = state.Design.Surfaces[s];
+                surface.Area = 0;
+                surface.Mass = 0;
+                surface.AC_X = 0;
+            }
+            r.Mass_Valid = false;
+            r.Flyable = false;
+            state.View.Info_Text.clear();
+            break;
+        case Change::ConfigurationRead:
+        case Change::ConfigurationEdited:
+            Clear_Summaries(state);
+            r.Mass_Valid = false;
+            r.Flyable = false;
+            break;
+    }
+}
+
+}  // namespace vanu

@@ -1,0 +1,165 @@
+// A scripted user for the command tests: each question, dialog and entry box the test
+// expects is queued with its answer, in order; anything else fails the test.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/prompts.h"
+
+namespace vanu::testing {
+
+struct Shown_Message {
+    std::string Text;
+    Buttons Kind;
+    Icon Symbol;
+    std::string Title;
+};
+
+class Fake_Prompts : public Prompts {
+public:
+    enum class Step { Message, Open, Save, Entry, Open_Config, Config_Editor, About, Print };
+
+    ~Fake_Prompts() override {
+        for (const Expected& e : script_)
+            ADD_FAILURE() << "the command never asked the expected " << Name(e.step) << " '"
+                          << e.title << "'";
+    }
+
+    // A message box titled `title`, answered with `answer`.
+    void Expect_Message(const std::string& title, Answer answer = Answer::OK) {
+        Expected e{Step::Message};
+        e.title = title;
+        e.answer = answer;
+        script_.push_back(e);
+    }
+    // A file dialog, answered with a path or cancelled (nullopt).
+    void Expect_Open(std::optional<std::string> path) { Expect_File(Step::Open, path); }
+    void Expect_Save(std::optional<std::string> path) { Expect_File(Step::Save, path); }
+    // The entry box: the typed text with Return, or nullopt for Escape.
+    void Expect_Entry(std::optional<std::string> typed) {
+        Expected e{Step::Entry};
+        e.path = typed;
+        script_.push_back(e);
+    }
+    // A window dialog; `action` plays the user's part in it, `shown` false when it cannot
+    // be shown.
+    void Expect_Dialog(Step step, std::function<void(State&)> action, bool shown = true) {
+        Expected e{step};
+        e.action = std::move(action);
+        e.shown = shown;
+        script_.push_back(e);
+    }
+
+    std::vector<Shown_Message> Messages;
+    std::vector<FileDialog> Dialogs;
+    std::vector<std::string> Entry_Texts;  // Entry_Text as each entry box opened
+    std::vector<std::string> Info_While_Printing;
+    int Busy_Changes = 0;
+    bool Busy = false;
+
+    Answer Message_Box(const std::string& text, Buttons buttons, Icon icon,
+                       const std::string& title) override {
+        Messages.push_back({text, buttons, icon, title});
+        std::optional<Expected> e = Next(Step::Message, title);
+        if (!e) return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+        EXPECT_EQ(e->title, title) << "message: " << text;
+        return e->answer;
+    }
+    std::optional<std::string> Open_File(const FileDialog& dialog) override {
+        Dialogs.push_back(dialog);
+        std::optional<Expected> e = Next(Step::Open, dialog.Title);
+        return e ? e->path : std::nullopt;
+    }
+    std::optional<std::string> Save_File(const FileDialog& dialog) override {
+        Dialogs.push_back(dialog);
+        std::optional<Expected> e = Next(Step::Save, dialog.Title);
+        return e ? e->path : std::nullopt;
+    }
+    std::string Input_Box(const std::string& prompt, const std::string& title) override {
+        ADD_FAILURE() << "unexpected input box '" << title << "': " << prompt;
+        return {};
+    }
+    void Set_Busy(bool busy) override {
+        EXPECT_NE(busy, Busy) << "the busy pointer was switched twice the same way";
+        Busy = busy;
+        ++Busy_Changes;
+    }
+    bool Show_Entry_Box(State& state) override {
+        Entry_Texts.push_back(state.Entry_Text);
+        std::optional<Expected> e = Next(Step::Entry, "entry box");
+        if (e && e->path) state.Entry_Text = *e->path;
+        return e.has_value();
+    }
+    bool Show_Open_Config(State& state) override { return Run(Step::Open_Config, state); }
+    bool Show_Config_Editor(State& state) override { return Run(Step::Config_Editor, state); }
+    bool Show_About() override {
+        State unused;
+        return Run(Step::About, unused);
+    }
+    bool Print_Pages(const State& state) override {
+        Info_While_Printing.push_back(state.View.Info_Status);
+        EXPECT_TRUE(Busy) << "plans printed without the busy pointer";
+        State copy = state;
+        return Run(Step::Print, copy);
+    }
+
+private:
+    struct Expected {
+        Step step;
+        std::string title;
+        Answer answer = Answer::OK;
+        std::optional<std::string> path;
+        std::function<void(State&)> action;
+        bool shown = true;
+    };
+
+    static const char* Name(Step step) {
+        switch (step) {
+            case Step::Message: return "message box";
+            case Step::Open: return "open dialog";
+            case Step::Save: return "save dialog";
+            case Step::Entry: return "entry box";
+            case Step::Open_Config: return "open-configuration dialog";
+            case Step::Config_Editor: return "configuration editor";
+            case Step::About: return "about box";
+            case Step::Print: return "print run";
+        }
+        return "?";
+    }
+
+    void Expect_File(Step step, std::optional<std::string> path) {
+        Expected e{step};
+        e.path = std::move(path);
+        script_.push_back(e);
+    }
+
+    std::optional<Expected> Next(Step step, const std::string& what) {
+        if (script_.empty() || script_.front().step != step) {
+            ADD_FAILURE() << "unexpected " << Name(step) << " '" << what << "'"
+                          << (script_.empty() ? std::string(" (nothing more was expected)")
+                                              : std::string(" (expected a ") +
+                                                    Name(script_.front().step) + ")");
+            return std::nullopt;
+        }
+        Expected e = script_.front();
+        script_.pop_front();
+        return e;
+    }
+
+    bool Run(Step step, State& state) {
+        std::optional<Expected> e = Next(step, Name(step));
+        if (!e) return false;
+        if (e->action) e->action(state);
+        return e->shown;
+    }
+
+    std::deque<Expected> script_;
+};
+
+}  // namespace vanu::testing
