@@ -1,0 +1,97 @@
+#include "storage/file_io.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vanu {
+
+const char* Error_Text(int number) {
+    switch (number) {
+    case Overflow_Error: return "Overflow";
+    case Type_Mismatch: return "Type mismatch";
+    case Bad_File_Name: return "Bad file name or number";
+    case File_Not_Found: return "File not found";
+    case Device_IO_Error: return "Device I/O error";
+    case Disk_Full: return "Disk full";
+    case Input_Past_End: return "Input past end of file";
+    case Permission_Denied: return "Permission denied";
+    case Path_File_Access_Error: return "Path/File access error";
+    case Path_Not_Found: return "Path not found";
+    default: return "File error";
+    }
+}
+
+int Error_Number_For_Errno(int errno_value) {
+    switch (errno_value) {
+    case ENOENT: return File_Not_Found;
+    case ENOTDIR: return Path_Not_Found;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Permission_Denied;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG: return Disk_Full;
+    case EIO: return Device_IO_Error;
+    case ENAMETOOLONG:
+    case EINVAL: return Bad_File_Name;
+    default: return Path_File_Access_Error;
+    }
+}
+
+FileError Read_Error(int number, const std::string& path) {
+    return FileError{number, std::string(Error_Text(number)) + ": \"" + path + "\""};
+}
+
+FileError Write_Error(int number, const std::string& path) {
+    return FileError{number, std::string(Error_Text(number)) + ": could not write \"" + path + "\""};
+}
+
+bool Is_Bad_File_Name(const std::string& path) {
+    return path.empty() || path.find('\0') != std::string::npos;
+}
+
+namespace {
+
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+std::optional<FileError> Read_Whole_File(const std::string& path, std::string& content) {
+    if (Is_Bad_File_Name(path)) return Read_Error(Bad_File_Name, path);
+    Descriptor file;
+    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file.fd < 0) return Read_Error(Error_Number_For_Errno(errno), path);
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) return Read_Error(Error_Number_For_Errno(errno), path);
+    if (S_ISDIR(info.st_mode)) return Read_Error(Path_File_Access_Error, path);
+
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return Read_Error(Error_Number_For_Errno(errno), path);
+        }
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > Max_Text_File_Size) {
+            return FileError{Type_Mismatch, std::string(Error_Text(Type_Mismatch)) + " in \"" + path +
+                                                "\": the file is too large (more than " +
+                                                std::to_string(Max_Text_File_Size) + " bytes)"};
+        }
+    }
+    content = std::move(text);
+    return std::nullopt;
+}
+
+}  // namespace vanu
