@@ -75,9 +75,13 @@ void Set_Limits(State& state) {
 
     // With one piece of wood the three surfaces lie end to end along one sheet:
     // 0.55 + 0.3 + 0.15 of its length.
-    const float wing_span = d.OnePiece ? 0.55f * c.Max_Wing_Span : c.Max_Wing_Span;
-    const float stab_span = d.OnePiece ? 0.3f * c.Max_Wing_Span : c.Max_Wing_Span;
-    const float vt_height = d.OnePiece ? 0.15f * c.Max_Wing_Span : c.Max_Wing_Span;
+    // (fractions in double, so a 100 cm sheet gives exactly 55, 30 and 15)
+    auto part = [&](double fraction) {
+        return d.OnePiece ? static_cast<float>(fraction * c.Max_Wing_Span) : c.Max_Wing_Span;
+    };
+    const float wing_span = part(0.55);
+    const float stab_span = part(0.3);
+    const float vt_height = part(0.15);
     const float spans[4] = {0, wing_span, stab_span, vt_height};
 
     for (int surface = Wing; surface <= VerticalTail; ++surface) {

@@ -47,6 +47,12 @@ public:
         e.path = typed;
         script_.push_back(e);
     }
+    // An entry box that cannot be shown.
+    void Expect_Entry_Not_Shown() {
+        Expected e{Step::Entry};
+        e.shown = false;
+        script_.push_back(e);
+    }
     // A window dialog; `action` plays the user's part in it, `shown` false when it cannot
     // be shown.
     void Expect_Dialog(Step step, std::function<void(State&)> action, bool shown = true) {
@@ -93,8 +99,9 @@ public:
     bool Show_Entry_Box(State& state) override {
         Entry_Texts.push_back(state.Entry_Text);
         std::optional<Expected> e = Next(Step::Entry, "entry box");
-        if (e && e->path) state.Entry_Text = *e->path;
-        return e.has_value();
+        if (!e || !e->shown) return false;
+        if (e->path) state.Entry_Text = *e->path;
+        return true;
     }
     bool Show_Open_Config(State& state) override { return Run(Step::Open_Config, state); }
     bool Show_Config_Editor(State& state) override { return Run(Step::Config_Editor, state); }

@@ -53,9 +53,9 @@ TEST(Limits, TableFollowsConfigurationDesignAndOnePiece) {
     }
     s.Design.OnePiece = true;
     Set_Limits(s);
-    EXPECT_FLOAT_EQ(s.Limits(WingTab, 0, Limit_Max), 55);
-    EXPECT_FLOAT_EQ(s.Limits(StabilizerTab, 0, Limit_Max), 30);
-    EXPECT_FLOAT_EQ(s.Limits(VerticalTailTab, 0, Limit_Max), 15);
+    EXPECT_EQ(s.Limits(WingTab, 0, Limit_Max), 55);
+    EXPECT_EQ(s.Limits(StabilizerTab, 0, Limit_Max), 30);
+    EXPECT_EQ(s.Limits(VerticalTailTab, 0, Limit_Max), 15);
 }
 
 TEST(Limits, OnePieceCutsSpansAndClearingItDoesNotRestoreThem) {
