@@ -1,0 +1,65 @@
+// The four statistics panes beside the design pages.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "analysis/analysis.h"
+#include "model/format.h"
+
+namespace vanu {
+
+namespace {
+
+const std::string Pane_Pattern = "0000.00";
+
+constexpr std::string_view CG_Label = "Glider CG";
+constexpr std::string_view Mass_Label = "Glider Mass";
+constexpr std::string_view Loading_Label = "Wing Loading";
+constexpr std::string_view Area_Label = "Planform Area";
+constexpr std::string_view Aspect_Label = "Aspect Ratio";
+constexpr std::string_view Tip_Chord_Label = "Tip Chord";
+constexpr std::string_view Tip_Sweep_Label = "Tip Sweep";
+constexpr std::string_view Cm_Unit = "  cm";
+constexpr std::string_view Gram_Unit = "  g";
+constexpr std::string_view Loading_Unit = "  g/cm^2";
+constexpr std::string_view Area_Unit = "  cm^2";
+
+void Append_Pane_Line(std::string& pane, std::string_view label, double value, std::string_view unit) {
+    if (!pane.empty()) pane.append("\r\n", 2);
+    pane.append(label);
+    pane += '\t';
+    pane += Format(value, Pane_Pattern);
+    pane.append(unit);
+}
+
+std::string Surface_Pane(const Surface& s, double panel_span) {
+    std::string pane;
+    pane.reserve(96);
+    Append_Pane_Line(pane, Area_Label, s.Area, Area_Unit);
+    Append_Pane_Line(pane, Aspect_Label, s.Span * s.Span / s.Area, "");
+    Append_Pane_Line(pane, Tip_Chord_Label, s.Taper_Ratio * s.Root_Chord, Cm_Unit);
+    Append_Pane_Line(pane, Tip_Sweep_Label, panel_span * std::tan(s.LE_Angle * PI / 180), Cm_Unit);
+    return pane;
+}
+
+}  // namespace
+
+void Show_Stats(State& state) {
+    Calc_CG(state);
+    const GliderDesign& d = state.Design;
+    const AnalysisResult& r = state.Result;
+    std::string main;
+    main.reserve(80);
+    Append_Pane_Line(main, CG_Label, r.CG, Cm_Unit);
+    Append_Pane_Line(main, Mass_Label, r.Total_Mass, Gram_Unit);
+    Append_Pane_Line(main, Loading_Label, r.Total_Mass / d.Surfaces[Wing].Area, Loading_Unit);
+    state.View.Tab_Right[MainTab] = std::move(main);
+    // The tip sweep of the wing and stabilizer is over half the span, of the vertical tail over its height.
+    state.View.Tab_Right[WingTab] = Surface_Pane(d.Surfaces[Wing], 0.5 * d.Surfaces[Wing].Span);
+    state.View.Tab_Right[StabilizerTab] =
+        Surface_Pane(d.Surfaces[Stabilizer], 0.5 * d.Surfaces[Stabilizer].Span);
+    state.View.Tab_Right[VerticalTailTab] =
+        Surface_Pane(d.Surfaces[VerticalTail], d.Surfaces[VerticalTail].Span);
+}
+
+}  // namespace vanu
