@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include "model/state.h"
 
@@ -13,6 +15,10 @@ namespace vanu {
 // Places `dialog` centred over `owner`, pulled back at the screen's right and bottom edges
 // (no correction for a negative left or top).
 void Center_Dialog(QWidget* owner, QWidget* dialog);
+
+// The top-left corner Center_Dialog gives a dialog of outer size `dialog` over the owner's
+// outer rectangle `owner` on the available area `screen`, in whole pixels.
+QPoint Centered_Position(const QRect& owner, const QSize& dialog, const QRect& screen);
 
 // frmEnter at the pointer's screen position with state.Entry_Text; Return puts the typed text
 // into Entry_Text, Escape leaves it. Returns false when the box could not be shown.

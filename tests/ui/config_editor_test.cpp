@@ -1,0 +1,360 @@
+// The configuration editor: what it shows, what O&K stores and refuses, Cancel, and the two
+// density calculators.
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "modal_answers.h"
+#include "ui/config/config_editor.h"
+#include "ui/config/density.h"
+#include "ui/dialogs.h"
+
+namespace vanu {
+namespace {
+
+using test::Click_Later;
+using test::When_Modal;
+
+Configuration Sample() {
+    Configuration c;
+    c.Config_Name = "Contest Balsa, light";
+    c.Config_Filename = "default.cfg";
+    c.Max_Wing_Span = 100;
+    c.Max_Wing_Width = 10;
+    c.Wing_Thickness = 0.159f;
+    c.Wing_Density = 160.5f;
+    c.Max_Fuse_Length = 65;
+    c.Fuse_LDensity = 0.0123f;
+    c.Fuse_Width = 0.6f;
+    c.Fuse_Depth = 0.95f;
+    c.Max_Nose_Mass = 12.26f;
+    c.Airfoil_Cla = 5.73f;
+    c.Air_Density = 1.225f;
+    return c;
+}
+
+class ConfigEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.Design.Configuration = Sample();
+        state.Config_Accepted = true;
+        editor = std::make_unique<ConfigEditor>(nullptr, state);
+        editor->show();
+    }
+    QLineEdit* Box(const char* name) { return editor->findChild<QLineEdit*>(name); }
+    // Expects the editor to be still open with `box` focused and its whole text selected.
+    void Expect_Refused(QLineEdit* box, const std::string& what) {
+        EXPECT_TRUE(editor->isVisible()) << what;
+        EXPECT_EQ(editor->focusWidget(), box) << what;
+        EXPECT_EQ(box->selectedText(), box->text()) << what;
+        EXPECT_TRUE(box->text().isEmpty() || box->hasSelectedText()) << what;
+    }
+
+    State state;
+    std::unique_ptr<ConfigEditor> editor;
+};
+
+TEST_F(ConfigEditorTest, OpensWithEveryFieldInItsPatternAndTheNameFocused) {
+    EXPECT_FALSE(state.Config_Accepted);
+    EXPECT_EQ(editor->windowTitle(), "Edit Configuration");
+    EXPECT_EQ(editor->size(), QSize(611, 324));
+    EXPECT_FALSE(editor->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                          Qt::WindowCloseButtonHint));
+    struct Shown {
+        const char* box;
+        const char* caption;
+        const char* text;
+    };
+    const Shown shown[] = {
+        {"txtConfig_Name", "Configuration Name", "Contest Balsa, light"},
+        {"txtConfig_Filename", "Configuration Filename", "default.cfg"},
+        {"txtMax_Wing_Span", "Max Wing Span (cm)", "100"},
+        {"txtMax_Wing_Width", "Max Wing Width (cm)", "10"},
+        {"txtWing_Thickness", "Wing Thickness (cm)", "0.16"},
+        {"txtWing_Density", "Wing Density (kg/m^3)", "160.5"},
+        {"txtMax_Fuse_Length", "Max Fuselage Length (cm)", "65"},
+        {"txtFuse_Width", "Fuselage Width (top) (cm)", "0.6"},
+        {"txtFuse_Depth", "Fuselage Depth (side) (cm)", "0.95"},
+        {"txtFuse_LDensity", "Fuselage Mass/Length (kg/m)", "0.0123"},
+        {"txtMax_Nose_Mass", "Max Nose Mass (g)", "12.3"},
+        {"txtAirfoil_Cla", "Airfoil CL,alpha (1/radian)", "5.73"},
+        {"txtAir_Density", "Air Density (kg/m^3)", "1.225"},
+    };
+    const auto labels = editor->findChildren<QLabel*>();
+    for (const Shown& s : shown) {
+        QLineEdit* box = Box(s.box);
+        ASSERT_NE(box, nullptr) << s.box;
+        EXPECT_EQ(box->text(), s.text) << s.box;
+        const bool captioned = std::any_of(labels.begin(), labels.end(), [&](QLabel* l) {
+            return l->text() == s.caption && l->buddy() == box;
+        });
+        EXPECT_TRUE(captioned) << s.caption;
+    }
+    EXPECT_EQ(editor->cmdOK->text(), "O&K");
+    EXPECT_EQ(editor->cmdCancel->text(), "&Cancel");
+    EXPECT_EQ(editor->cmdWing->text(), "Calculate Wing Density");
+    EXPECT_EQ(editor->cmdFuse->text(), "Calculate Fuselage Mass/Length");
+    EXPECT_EQ(editor->focusWidget(), Box("txtConfig_Name"));
+    EXPECT_FALSE(Box("txtConfig_Name")->hasSelectedText());
+}
+
+TEST_F(ConfigEditorTest, TabGoesThroughTheBoxesAndButtonsInTheirOrder) {
+    const QStringList expected = {
+        "txtConfig_Name", "txtConfig_Filename", "cmdCancel", "txtMax_Wing_Span", "txtMax_Wing_Width",
+        "txtWing_Thickness", "txtWing_Density", "txtMax_Fuse_Length", "txtFuse_Width",
+        "txtFuse_Depth", "txtFuse_LDensity", "txtMax_Nose_Mass", "txtAirfoil_Cla", "txtAir_Density",
+        "cmdOK", "cmdWing", "cmdFuse", "txtConfig_Name"};
+    QStringList walked = {Box("txtConfig_Name")->objectName()};
+    QWidget* widget = Box("txtConfig_Name");
+    while (walked.size() < expected.size()) {
+        widget = widget->nextInFocusChain();
+        if (widget->focusPolicy() & Qt::TabFocus) walked << widget->objectName();
+    }
+    EXPECT_EQ(walked, expected);
+}
+
+TEST_F(ConfigEditorTest, OkWithoutChangesRoundsEachNumberToWhatItsBoxShows) {
+    editor->cmdOK->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(editor->result(), QDialog::Accepted);
+    EXPECT_TRUE(state.Config_Accepted);
+    const Configuration& c = state.Design.Configuration;
+    EXPECT_EQ(c.Config_Name, "Contest Balsa, light");
+    EXPECT_EQ(c.Config_Filename, "default.cfg");
+    EXPECT_FLOAT_EQ(c.Wing_Thickness, 0.16f);
+    EXPECT_FLOAT_EQ(c.Max_Nose_Mass, 12.3f);
+    EXPECT_FLOAT_EQ(c.Wing_Density, 160.5f);
+    EXPECT_FLOAT_EQ(c.Fuse_LDensity, 0.0123f);
+    EXPECT_FLOAT_EQ(c.Air_Density, 1.225f);
+}
+
+TEST_F(ConfigEditorTest, TheFileNameMustHoldFiveToTwelveCharactersAndNoPath) {
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a.cf", false},         {"abcdefgh.cfgx", false}, {"", false},
+        {"a.cfg", true},         {"abcdefgh.cfg", true},   {"light", true},
+        {"../x.cfg", false},     {"a/b.cfg", false},       {"a\\b.cfg", false},
+        {"x..cfg", false},       {"/etc/x", false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Box("txtConfig_Name")->setText("Renamed");
+        Box("txtConfig_Filename")->setText(c.name);
+        editor->cmdOK->click();
+        EXPECT_EQ(state.Design.Configuration.Config_Name, "Renamed") << c.name;
+        if (c.accepted) {
+            EXPECT_FALSE(editor->isVisible()) << c.name;
+            EXPECT_EQ(state.Design.Configuration.Config_Filename, c.name);
+        } else {
+            Expect_Refused(Box("txtConfig_Filename"), c.name);
+            EXPECT_EQ(state.Design.Configuration.Config_Filename, "default.cfg") << c.name;
+            EXPECT_FALSE(editor->cmdCancel->isEnabled()) << c.name;
+        }
+    }
+}
+
+TEST_F(ConfigEditorTest, ANumberMustBeGreaterThanZeroAndOnlyItsLeadingNumberCounts) {
+    struct Case {
+        const char* text;
+        float stored;  // 0 when refused
+    };
+    const Case cases[] = {
+        {"0", 0},      {"-1", 0},      {"abc", 0},      {"", 0},     {"  ", 0},
+        {"1e39", 0},   {"12abc", 12},  {" 0.25", 0.25f}, {"2.5E-1", 0.25f}, {".5", 0.5f},
+    };
+    struct Field {
+        const char* box;
+        float Configuration::*field;
+    };
+    const Field fields[] = {{"txtMax_Wing_Span", &Configuration::Max_Wing_Span},
+                            {"txtFuse_LDensity", &Configuration::Fuse_LDensity},
+                            {"txtAir_Density", &Configuration::Air_Density}};
+    for (const Field& f : fields) {
+        for (const Case& c : cases) {
+            SetUp();
+            Box(f.box)->setText(c.text);
+            editor->cmdOK->click();
+            const std::string what = std::string(f.box) + " \"" + c.text + "\"";
+            const float stored = state.Design.Configuration.*f.field;
+            if (c.stored > 0) {
+                EXPECT_FALSE(editor->isVisible()) << what;
+                EXPECT_FLOAT_EQ(stored, c.stored) << what;
+            } else {
+                Expect_Refused(Box(f.box), what);
+                EXPECT_FLOAT_EQ(stored, Sample().*f.field) << what;
+            }
+        }
+    }
+}
+
+TEST_F(ConfigEditorTest, FieldsBeforeARefusedBoxAreStoredAndCancelIsGone) {
+    Box("txtConfig_Name")->setText("Heavy");
+    Box("txtConfig_Filename")->setText("heavy.cfg");
+    Box("txtMax_Wing_Span")->setText("80");
+    Box("txtMax_Wing_Width")->setText("0");
+    Box("txtWing_Thickness")->setText("0.3");
+    editor->cmdOK->click();
+
+    const Configuration& c = state.Design.Configuration;
+    Expect_Refused(Box("txtMax_Wing_Width"), "width");
+    EXPECT_TRUE(state.Config_Accepted);
+    EXPECT_EQ(c.Config_Name, "Heavy");
+    EXPECT_EQ(c.Config_Filename, "heavy.cfg");
+    EXPECT_FLOAT_EQ(c.Max_Wing_Span, 80);
+    EXPECT_FLOAT_EQ(c.Max_Wing_Width, 10);
+    EXPECT_FLOAT_EQ(c.Wing_Thickness, 0.159f);
+    EXPECT_FALSE(editor->cmdCancel->isEnabled());
+
+    // Escape no longer closes the editor; only a good O&K does
+    QTest::keyClick(Box("txtMax_Wing_Width"), Qt::Key_Escape);
+    EXPECT_TRUE(editor->isVisible());
+    editor->close();
+    EXPECT_TRUE(editor->isVisible());
+
+    Box("txtMax_Wing_Width")->setText("9");
+    editor->cmdOK->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(state.Config_Accepted);
+    EXPECT_FLOAT_EQ(c.Max_Wing_Width, 9);
+    EXPECT_FLOAT_EQ(c.Wing_Thickness, 0.3f);
+}
+
+TEST_F(ConfigEditorTest, CancelAndEscapeLeaveTheConfigurationAsItWas) {
+    for (bool escape : {false, true}) {
+        SetUp();
+        Box("txtConfig_Name")->setText("Changed");
+        Box("txtMax_Wing_Span")->setText("50");
+        if (escape) QTest::keyClick(Box("txtMax_Wing_Span"), Qt::Key_Escape);
+        else editor->cmdCancel->click();
+        EXPECT_FALSE(editor->isVisible()) << escape;
+        EXPECT_FALSE(state.Config_Accepted) << escape;
+        EXPECT_EQ(state.Design.Configuration.Config_Name, "Contest Balsa, light") << escape;
+        EXPECT_FLOAT_EQ(state.Design.Configuration.Max_Wing_Span, 100) << escape;
+    }
+}
+
+TEST_F(ConfigEditorTest, ReturnInABoxDoesNotCloseTheEditor) {
+    QTest::keyClick(Box("txtMax_Wing_Span"), Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->cmdCancel->isEnabled());
+}
+
+// Answers the calculator's input box with `answer` (or cancels it when `cancel`), after
+// checking its title and prompt.
+void Answer_Input_Box(const QString& title, const QString& prompt, const QString& answer,
+                      bool cancel = false) {
+    When_Modal("InputBox", [=](QWidget* w) {
+        auto* box = static_cast<QInputDialog*>(w);
+        EXPECT_EQ(box->windowTitle(), title);
+        EXPECT_EQ(box->labelText(), prompt);
+        EXPECT_EQ(box->textValue(), "");
+        box->setTextValue(answer);
+        if (cancel) box->reject();
+        else box->accept();
+    });
+}
+
+const QString Fuse_Title = "Calculate Fuselage Density";
+const QString Fuse_Prompt =
+    "Enter the mass of the entire fuselage piece of wood, in grams.  This calculation uses the "
+    "currently entered max fuselage length.";
+const QString Wing_Title = "Calculate Wing Density";
+const QString Wing_Prompt =
+    "Enter the mass of the entire wing piece of wood, in grams.  This calculation uses the "
+    "currently entered span, width, and thickness.";
+
+TEST_F(ConfigEditorTest, TheFuselageCalculatorFillsItsBoxFromTheLengthNowTyped) {
+    struct Case {
+        const char* length;
+        const char* answer;
+        bool cancel;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"65", "6.5", false, "0.01"},
+        {"80", "3", false, "0.00375"},
+        {"65", "6.5", true, "0.0123"},   // cancelled
+        {"65", "", false, "0.0123"},     // nothing typed
+        {"0", "6.5", false, "0.0123"},   // no length to divide by
+        {"", "6.5", false, "0.0123"},
+        {"65", "abc", false, "0"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Box("txtMax_Fuse_Length")->setText(c.length);
+        Answer_Input_Box(Fuse_Title, Fuse_Prompt, c.answer, c.cancel);
+        test::Watchdog watchdog;
+        editor->cmdFuse->click();
+        EXPECT_EQ(Box("txtFuse_LDensity")->text(), c.shown) << c.length << " " << c.answer;
+        EXPECT_FLOAT_EQ(state.Design.Configuration.Fuse_LDensity, 0.0123f);
+    }
+}
+
+TEST_F(ConfigEditorTest, TheWingCalculatorFillsItsBoxFromTheSheetNowTyped) {
+    Box("txtMax_Wing_Span")->setText("100");
+    Box("txtMax_Wing_Width")->setText("10");
+    Box("txtWing_Thickness")->setText("0.25");
+    Answer_Input_Box(Wing_Title, Wing_Prompt, "40");
+    test::Watchdog watchdog;
+    editor->cmdWing->click();
+    EXPECT_EQ(Box("txtWing_Density")->text(), "160");
+    EXPECT_FLOAT_EQ(state.Design.Configuration.Wing_Density, 160.5f);
+
+    Box("txtWing_Thickness")->setText("");
+    Answer_Input_Box(Wing_Title, Wing_Prompt, "40");
+    editor->cmdWing->click();
+    EXPECT_EQ(Box("txtWing_Density")->text(), "160");
+
+    // the result is stored only by O&K, as typed into the box
+    Box("txtWing_Thickness")->setText("0.25");
+    editor->cmdOK->click();
+    EXPECT_FLOAT_EQ(state.Design.Configuration.Wing_Density, 160);
+}
+
+TEST(DensityCalculators, DivideByTheSizeOfThePieceAndGiveNothingForNoSize) {
+    EXPECT_DOUBLE_EQ(*Fuse_Mass_Per_Length(6.5, 65), 0.01);
+    EXPECT_DOUBLE_EQ(*Wing_Sheet_Density(40, 100, 10, 0.25), 160);
+    EXPECT_FALSE(Fuse_Mass_Per_Length(6.5, 0));
+    EXPECT_FALSE(Wing_Sheet_Density(40, 100, 0, 0.25));
+    EXPECT_FALSE(Wing_Sheet_Density(40, 1e-300, 1e-300, 1e-300));
+    EXPECT_DOUBLE_EQ(*Fuse_Mass_Per_Length(0, 65), 0);
+}
+
+TEST(ConfigEditorRun, OkFromTheModalEditorAcceptsAndCentresOverTheOwner) {
+    State state;
+    state.Design.Configuration = Sample();
+    QWidget owner;
+    owner.setGeometry(50, 40, 700, 500);
+    owner.show();
+    QRect placed;
+    When_Modal("frmConfig", [&](QWidget* w) {
+        placed = w->frameGeometry();
+        Click_Later(static_cast<ConfigEditor*>(w)->cmdOK);
+    });
+    test::Watchdog watchdog;
+    EXPECT_TRUE(Run_Config_Editor(&owner, state));
+    EXPECT_TRUE(state.Config_Accepted);
+    EXPECT_FLOAT_EQ(state.Design.Configuration.Wing_Thickness, 0.16f);
+    EXPECT_EQ(placed.topLeft(), Centered_Position(owner.frameGeometry(), placed.size(),
+                                                  owner.screen()->availableGeometry()));
+}
+
+}  // namespace
+}  // namespace vanu
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

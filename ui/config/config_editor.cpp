@@ -1,0 +1,299 @@
+#include "ui/config/config_editor.h"
+
+#include <QFrame>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "model/format.h"
+#include "ui/config/density.h"
+#include "ui/dialog_look.h"
+#include "ui/dialogs.h"
+
+namespace vanu {
+
+namespace {
+
+const QString Caption_Text = QStringLiteral("Edit Configuration");
+const QString Name_Caption = QStringLiteral("Configuration Name");
+const QString Filename_Caption = QStringLiteral("Configuration Filename");
+const QString OK_Caption = QStringLiteral("O&K");
+const QString Cancel_Caption = QStringLiteral("&Cancel");
+const QString Wing_Caption = QStringLiteral("Calculate Wing Density");
+const QString Fuse_Caption = QStringLiteral("Calculate Fuselage Mass/Length");
+const QString Wing_Title = QStringLiteral("Calculate Wing Density");
+const QString Wing_Prompt = QStringLiteral(
+    "Enter the mass of the entire wing piece of wood, in grams.  This calculation uses the "
+    "currently entered span, width, and thickness.");
+const QString Fuse_Title = QStringLiteral("Calculate Fuselage Density");
+const QString Fuse_Prompt = QStringLiteral(
+    "Enter the mass of the entire fuselage piece of wood, in grams.  This calculation uses the "
+    "currently entered max fuselage length.");
+const char* const Density_Pattern = "0.#####";
+
+// The dialog in twips: two columns of captioned boxes under the name and file name rows.
+constexpr int Dialog_Width = 9165;
+constexpr int Dialog_Height = 4860;
+constexpr int Margin = 120;
+constexpr int Left_Caption = Margin;
+constexpr int Left_Box = 2580;
+constexpr int Left_Box_Width = 1680;
+constexpr int Right_Caption = 4680;
+constexpr int Right_Box = 7320;
+constexpr int Right_Box_Width = 1725;
+constexpr int Caption_Width = 2400;
+constexpr int Box_Height = 285;
+constexpr int Row_Pitch = 405;
+constexpr int Name_Top = 150;
+constexpr int Filename_Top = Name_Top + Row_Pitch;
+constexpr int Column_Top = 1080;
+constexpr int Calculator_Top = Column_Top + 4 * Row_Pitch + 60;
+constexpr int Calculator_Height = 390;
+constexpr int Lower_Top = Calculator_Top + Calculator_Height + 165;
+constexpr int Button_Width = 1335;
+constexpr int Button_Height = 420;
+constexpr int Button_Top = Lower_Top + 2 * Row_Pitch - 75;
+
+enum class Column { Left, Right };
+
+struct NumberRow {
+    const char* Control;
+    const char* Caption;
+    float Configuration::*Field;
+    const char* Pattern;  // how the value is shown when the dialog opens
+    Column Side;
+    int Top;
+};
+
+// Checked in this order by O&K, which is also the tab order.
+const NumberRow Number_Rows[ConfigEditor::Number_Boxes] = {
+    {"txtMax_Wing_Span", "Max Wing Span (cm)", &Configuration::Max_Wing_Span, "0.##",
+     Column::Left, Column_Top},
+    {"txtMax_Wing_Width", "Max Wing Width (cm)", &Configuration::Max_Wing_Width, "0.##",
+     Column::Left, Column_Top + Row_Pitch},
+    {"txtWing_Thickness", "Wing Thickness (cm)", &Configuration::Wing_Thickness, "0.##",
+     Column::Left, Column_Top + 2 * Row_Pitch},
+    {"txtWing_Density", "Wing Density (kg/m^3)", &Configuration::Wing_Density, "0.#######",
+     Column::Left, Column_Top + 3 * Row_Pitch},
+    {"txtMax_Fuse_Length", "Max Fuselage Length (cm)", &Configuration::Max_Fuse_Length, "0.##",
+     Column::Right, Column_Top},
+    {"txtFuse_Width", "Fuselage Width (top) (cm)", &Configuration::Fuse_Width, "0.##",
+     Column::Right, Column_Top + Row_Pitch},
+    {"txtFuse_Depth", "Fuselage Depth (side) (cm)", &Configuration::Fuse_Depth, "0.##",
+     Column::Right, Column_Top + 2 * Row_Pitch},
+    {"txtFuse_LDensity", "Fuselage Mass/Length (kg/m)", &Configuration::Fuse_LDensity,
+     "0.#######", Column::Right, Column_Top + 3 * Row_Pitch},
+    {"txtMax_Nose_Mass", "Max Nose Mass (g)", &Configuration::Max_Nose_Mass, "0.0", Column::Left,
+     Lower_Top},
+    {"txtAirfoil_Cla", "Airfoil CL,alpha (1/radian)", &Configuration::Airfoil_Cla, "0.###",
+     Column::Left, Lower_Top + Row_Pitch},
+    {"txtAir_Density", "Air Density (kg/m^3)", &Configuration::Air_Density, "0.###",
+     Column::Left, Lower_Top + 2 * Row_Pitch},
+};
+
+enum NumberIndex {
+    Span_Box = 0,
+    Width_Box = 1,
+    Thickness_Box = 2,
+    Wing_Density_Box = 3,
+    Fuse_Length_Box = 4,
+    Fuse_LDensity_Box = 7,
+};
+
+double Value_Of(const QLineEdit* box) { return Leading_Number(box->text().toStdString()); }
+
+// The file name is used as a name in the program's directory, so it may not lead out of it.
+bool Holds_Path(const QString& name) {
+    return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+           name.contains(QStringLiteral(".."));
+}
+
+// Five characters hold the shortest name with its extension (a.cfg), twelve the longest
+// (eight, a period and three).
+bool Good_Filename(const QString& name) {
+    return name.length() >= 5 && name.length() <= 12 && !Holds_Path(name);
+}
+
+// Greater than zero, and small enough to be kept as a single-precision number.
+bool Good_Number(double value) {
+    return value > 0 && value <= std::numeric_limits<float>::max();
+}
+
+void Refuse(QLineEdit* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
+QLineEdit* Captioned_Box(QWidget* panel, const char* control, const QString& caption,
+                         int caption_left, int box_left, int box_width, int top) {
+    auto* label = new QLabel(caption, panel);
+    Place_Twips(label, caption_left, top, Caption_Width, Box_Height);
+    auto* box = new QLineEdit(panel);
+    box->setObjectName(QLatin1String(control));
+    Place_Twips(box, box_left, top, box_width, Box_Height);
+    label->setBuddy(box);
+    return box;
+}
+
+QPushButton* Button(QWidget* panel, const char* control, const QString& caption, int left, int top,
+                    int width, int height) {
+    auto* button = new QPushButton(caption, panel);
+    button->setObjectName(QLatin1String(control));
+    button->setAutoDefault(false);  // Return in a box does not press a button
+    Place_Twips(button, left, top, width, height);
+    return button;
+}
+
+}  // namespace
+
+ConfigEditor::ConfigEditor(QWidget* owner, State& state)
+    : QDialog(owner, Dialog_Frame()), state_(state) {
+    setObjectName(QStringLiteral("frmConfig"));
+    setWindowTitle(Caption_Text);
+    setModal(true);
+    setFont(Arial(8.25));
+    Fix_Size_Twips(this, Dialog_Width, Dialog_Height);
+    Paint_Grey(this);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("VSElastic1"));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setGeometry(rect());
+
+    const Configuration& config = state.Design.Configuration;
+    txtConfig_Name = Captioned_Box(panel, "txtConfig_Name", Name_Caption, Left_Caption, Left_Box,
+                                   Dialog_Width - Margin - Left_Box, Name_Top);
+    txtConfig_Filename = Captioned_Box(panel, "txtConfig_Filename", Filename_Caption, Left_Caption,
+                                       Left_Box, Left_Box_Width, Filename_Top);
+    txtConfig_Name->setText(QString::fromStdString(config.Config_Name));
+    txtConfig_Filename->setText(QString::fromStdString(config.Config_Filename));
+
+    for (int i = 0; i < Number_Boxes; ++i) {
+        const NumberRow& row = Number_Rows[i];
+        const bool left = row.Side == Column::Left;
+        Number_Box[i] = Captioned_Box(panel, row.Control, QString::fromLatin1(row.Caption),
+                                      left ? Left_Caption : Right_Caption,
+                                      left ? Left_Box : Right_Box,
+                                      left ? Left_Box_Width : Right_Box_Width, row.Top);
+        Number_Box[i]->setText(QString::fromStdString(Format(config.*row.Field, row.Pattern)));
+    }
+
+    cmdWing = Button(panel, "cmdWing", Wing_Caption, Left_Caption, Calculator_Top,
+                     Left_Box + Left_Box_Width - Left_Caption, Calculator_Height);
+    cmdFuse = Button(panel, "cmdFuse", Fuse_Caption, Right_Caption, Calculator_Top,
+                     Right_Box + Right_Box_Width - Right_Caption, Calculator_Height);
+    const int cancel_left = Dialog_Width - Margin - Button_Width;
+    cmdCancel = Button(panel, "cmdCancel", Cancel_Caption, cancel_left, Button_Top, Button_Width,
+                       Button_Height);
+    cmdOK = Button(panel, "cmdOK", OK_Caption, cancel_left - Margin - Button_Width, Button_Top,
+                   Button_Width, Button_Height);
+
+    std::vector<QWidget*> tab_order = {txtConfig_Name, txtConfig_Filename, cmdCancel};
+    tab_order.insert(tab_order.end(), std::begin(Number_Box), std::end(Number_Box));
+    tab_order.insert(tab_order.end(), {cmdOK, cmdWing, cmdFuse});
+    for (std::size_t i = 1; i < tab_order.size(); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
+
+    connect(cmdOK, &QPushButton::clicked, this, &ConfigEditor::OK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &ConfigEditor::Cancel_Click);
+    connect(cmdWing, &QPushButton::clicked, this, &ConfigEditor::Wing_Click);
+    connect(cmdFuse, &QPushButton::clicked, this, &ConfigEditor::Fuse_Click);
+
+    state_.Config_Accepted = false;
+    txtConfig_Name->setFocus(Qt::OtherFocusReason);
+}
+
+void ConfigEditor::setVisible(bool visible) {
+    const bool opening = visible && !isVisible();
+    QDialog::setVisible(visible);
+    if (opening && focusWidget() == txtConfig_Name) txtConfig_Name->deselect();
+}
+
+void ConfigEditor::OK_Click() {
+    state_.Config_Accepted = true;
+    // nothing is put back once a field is stored, so there is no going back after the first O&K
+    cmdCancel->setEnabled(false);
+
+    Configuration& config = state_.Design.Configuration;
+    config.Config_Name = txtConfig_Name->text().toStdString();
+    if (!Good_Filename(txtConfig_Filename->text())) {
+        Refuse(txtConfig_Filename);
+        return;
+    }
+    config.Config_Filename = txtConfig_Filename->text().toStdString();
+
+    for (int i = 0; i < Number_Boxes; ++i) {
+        const double value = Value_Of(Number_Box[i]);
+        if (!Good_Number(value)) {
+            Refuse(Number_Box[i]);
+            return;
+        }
+        config.*Number_Rows[i].Field = static_cast<float>(value);
+    }
+    done(QDialog::Accepted);
+}
+
+void ConfigEditor::Cancel_Click() {
+    state_.Config_Accepted = false;
+    done(QDialog::Rejected);
+}
+
+void ConfigEditor::reject() {
+    if (cmdCancel->isEnabled()) Cancel_Click();
+}
+
+void ConfigEditor::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Return presses the button that has the focus and nothing else
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+            button->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QString ConfigEditor::Ask(const QString& title, const QString& prompt) {
+    QInputDialog box(this);
+    box.setObjectName(QStringLiteral("InputBox"));
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setTextValue(QString());
+    if (auto* label = box.findChild<QLabel*>()) label->setWordWrap(true);
+    if (box.exec() != QDialog::Accepted) return {};
+    return box.textValue();
+}
+
+void ConfigEditor::Fuse_Click() {
+    const QString answer = Ask(Fuse_Title, Fuse_Prompt);
+    if (answer.isEmpty()) return;
+    const auto result = Fuse_Mass_Per_Length(Leading_Number(answer.toStdString()),
+                                             Value_Of(Number_Box[Fuse_Length_Box]));
+    if (result)
+        Number_Box[Fuse_LDensity_Box]->setText(QString::fromStdString(Format(*result, Density_Pattern)));
+}
+
+void ConfigEditor::Wing_Click() {
+    const QString answer = Ask(Wing_Title, Wing_Prompt);
+    if (answer.isEmpty()) return;
+    const auto result = Wing_Sheet_Density(
+        Leading_Number(answer.toStdString()), Value_Of(Number_Box[Span_Box]),
+        Value_Of(Number_Box[Width_Box]), Value_Of(Number_Box[Thickness_Box]));
+    if (result)
+        Number_Box[Wing_Density_Box]->setText(QString::fromStdString(Format(*result, Density_Pattern)));
+}
+
+bool Run_Config_Editor(QWidget* owner, State& state) {
+    ConfigEditor editor(owner, state);
+    Center_Dialog(owner, &editor);
+    editor.exec();
+    return true;
+}
+
+}  // namespace vanu

@@ -1,0 +1,52 @@
+// frmConfig: the configuration editor over the configuration in memory.
+#pragma once
+
+#include <QDialog>
+
+#include "model/state.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace vanu {
+
+class ConfigEditor : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int Number_Boxes = 11;
+
+    // Fills the boxes from state.Design.Configuration and clears Config_Accepted.
+    ConfigEditor(QWidget* owner, State& state);
+
+    QLineEdit* txtConfig_Name = nullptr;
+    QLineEdit* txtConfig_Filename = nullptr;
+    // In the order they are checked: the four wing boxes, the four fuselage boxes, nose
+    // mass, airfoil slope, air density.
+    QLineEdit* Number_Box[Number_Boxes] = {};
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdWing = nullptr;
+    QPushButton* cmdFuse = nullptr;
+
+    // The name box opens focused but with nothing selected, as the dialog's first focus would
+    // select it.
+    void setVisible(bool visible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+public slots:
+    // Escape and the window's close go the way of Cancel, and nowhere once it is disabled.
+    void reject() override;
+
+private:
+    void OK_Click();
+    void Cancel_Click();
+    void Wing_Click();
+    void Fuse_Click();
+    QString Ask(const QString& title, const QString& prompt);
+
+    State& state_;
+};
+
+}  // namespace vanu

@@ -1,0 +1,138 @@
+#include "ui/open/open_config.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "storage/config_file.h"
+#include "ui/dialog_look.h"
+#include "ui/dialogs.h"
+
+namespace vanu {
+
+namespace {
+
+const QString Caption_Text = QStringLiteral("Open a Different Configuration");
+const QString OK_Caption = QStringLiteral("OK");
+const QString Cancel_Caption = QStringLiteral("Cancel");
+const QString Config_Pattern = QStringLiteral("*.cfg");
+
+constexpr int Dialog_Width = 4665;  // twips
+constexpr int Dialog_Height = 1365;
+
+void Paint_White(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+QStringList Config_Files(const QString& folder) {
+    QDir dir(folder);
+    dir.setNameFilters({Config_Pattern});  // name filters ignore letter case unless told
+    dir.setFilter(QDir::Files);
+    QStringList names = dir.entryList();
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+OpenConfig::OpenConfig(QWidget* owner, State& state)
+    : QDialog(owner, Dialog_Frame()), state_(state) {
+    setObjectName(QStringLiteral("frmOpen"));
+    setWindowTitle(Caption_Text);
+    setModal(true);
+    Fix_Size_Twips(this, Dialog_Width, Dialog_Height);
+    Paint_Grey(this);
+
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setGeometry(rect());
+
+    lblName = new QLabel(panel);
+    lblName->setObjectName(QStringLiteral("lblName"));
+    lblName->setFont(Arial(9.75));
+    Paint_White(lblName);
+    Place_Twips(lblName, 120, 120, 4395, 255);
+
+    File = new QListWidget(panel);
+    File->setObjectName(QStringLiteral("File"));
+    File->setFont(Arial(9.75));
+    File->setSelectionMode(QAbstractItemView::SingleSelection);
+    Paint_White(File);
+    Place_Twips(File, 120, 480, 1815, 750);
+
+    CmdOK = new QPushButton(OK_Caption, panel);
+    CmdOK->setObjectName(QStringLiteral("CmdOK"));
+    CmdOK->setFont(Arial(12));
+    Place_Twips(CmdOK, 2100, 540, 1095, 675);
+
+    cmdCancel = new QPushButton(Cancel_Caption, panel);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setFont(Arial(12));
+    Place_Twips(cmdCancel, 3420, 540, 1095, 675);
+
+    connect(File, &QListWidget::itemSelectionChanged, this, &OpenConfig::Selection_Changed);
+    connect(CmdOK, &QPushButton::clicked, this, &OpenConfig::OK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    state_.Entry_Text.clear();
+    const QString folder = QString::fromStdString(state_.Program_Dir);
+    File->addItems(Config_Files(folder));
+
+    const QString current = QString::fromStdString(state_.Design.Configuration.Config_Filename).toUpper();
+    int chosen = 0;
+    for (int row = 0; row < File->count(); ++row) {
+        if (File->item(row)->text().toUpper() == current) {
+            chosen = row;
+            break;
+        }
+    }
+    if (File->count() > 0) File->setCurrentRow(chosen);
+    Selection_Changed();
+}
+
+QString OpenConfig::Selected_File() const {
+    const QList<QListWidgetItem*> selected = File->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void OpenConfig::Selection_Changed() {
+    const QString name = Selected_File();
+    if (name.isEmpty()) {
+        lblName->clear();
+        return;
+    }
+    const QString path = QDir(QString::fromStdString(state_.Program_Dir)).filePath(name);
+    // a file that cannot be read shows no name; choosing it still reports why through the
+    // reading of the configuration
+    const auto config_name = Read_Config_Name(path.toStdString());
+    lblName->setText(config_name ? QString::fromStdString(*config_name) : QString());
+}
+
+void OpenConfig::OK_Click() {
+    const QString name = Selected_File();
+    if (name.isEmpty()) return;
+    state_.Design.Configuration.Config_Filename = name.toStdString();
+    state_.Entry_Text = name.toStdString();
+    accept();
+}
+
+bool Run_Open_Config(QWidget* owner, State& state) {
+    OpenConfig dialog(owner, state);
+    Center_Dialog(owner, &dialog);
+    dialog.exec();
+    return true;
+}
+
+}  // namespace vanu
