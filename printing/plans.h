@@ -19,4 +19,7 @@ PrintOutcome Print_Plans_On_Printer(const State& state, std::string& error);
 std::optional<std::string> Write_Plans_Pdf(const State& state, const std::string& path,
                                            const std::string& paper = "A4");
 
+// True when Write_Plans_Pdf knows the paper size (letter case does not matter).
+bool Is_Paper_Size(const std::string& paper);
+
 }  // namespace vanu
