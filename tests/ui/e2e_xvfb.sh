@@ -1,0 +1,73 @@
+#!/bin/bash
+# End-to-end: the real vanu under Xvfb. Finds the window "Vanu:  Untitled", presses F3 (Will it
+# Fly?), closes the window and answers "Exiting Vanu" with No (the program stays), then closes
+# it again and answers Yes (it ends), and checks the vanu.ini it wrote in its own folder.
+# Usage: e2e_xvfb.sh VANU_EXECUTABLE X11_CLOSE_WINDOW DATA_DIR
+set -euo pipefail
+
+if [ $# -ne 3 ]; then
+    echo "usage: $0 VANU_EXECUTABLE X11_CLOSE_WINDOW DATA_DIR" >&2
+    exit 2
+fi
+
+if [ -z "${VANU_E2E_INNER:-}" ]; then
+    program_dir=$(mktemp -d)
+    trap 'rm -rf "$program_dir"' EXIT
+    cp "$1" "$program_dir/vanu"
+    cp "$3"/*.cfg "$program_dir/"
+    VANU_E2E_INNER=1 VANU_E2E_DIR="$program_dir" \
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program_dir/vanu" "$2" "$3"
+    exit $?
+fi
+
+close_window="$2"
+dir="$VANU_E2E_DIR"
+fail() { echo "FAIL: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
+find_window() { timeout 20 xdotool search --sync --name "$1" | head -n 1; }
+
+unset QT_QPA_PLATFORM
+"$dir/vanu" &
+pid=$!
+
+main=$(find_window '^Vanu:  Untitled$') || fail "no window titled 'Vanu:  Untitled'"
+[ -n "$main" ] || fail "no window titled 'Vanu:  Untitled'"
+xdotool windowfocus --sync "$main"
+xdotool key F3
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "vanu ended after F3"
+
+# First close: No keeps the program and writes nothing.
+"$close_window" "$main"
+box=$(find_window '^Exiting Vanu$') || fail "no 'Exiting Vanu' question"
+[ -n "$box" ] || fail "no 'Exiting Vanu' question"
+xdotool windowfocus --sync "$box"
+xdotool key Return          # No is the default button
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "vanu ended although the answer was No"
+[ ! -e "$dir/vanu.ini" ] || fail "vanu.ini written although the answer was No"
+xdotool search --name '^Vanu:  Untitled$' >/dev/null || fail "the window is gone after No"
+
+# Second close: Yes ends the program after writing the settings.
+"$close_window" "$main"
+box=$(find_window '^Exiting Vanu$') || fail "no 'Exiting Vanu' question the second time"
+[ -n "$box" ] || fail "no 'Exiting Vanu' question the second time"
+xdotool windowfocus --sync "$box"
+xdotool key alt+y
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "vanu still runs after Yes"
+wait "$pid" || fail "vanu ended with status $?"
+
+[ -f "$dir/vanu.ini" ] || fail "no vanu.ini in the program's folder"
+# The first start without vanu.ini: top-left corner, 9585 x 7215 twips, normal, the options
+# at their defaults, in the order the settings are written.
+expected=$'[Main]\nTop= 0\nOneToOne=-1\nWindowState= 0\nLeft= 0\nOnePiece= 0\nHeight= 7215\nWidth= 9585'
+actual=$(tr -d '\r' < "$dir/vanu.ini")
+if [ "$actual" != "$expected" ]; then
+    echo "vanu.ini differs. Expected:" >&2; echo "$expected" >&2
+    echo "Got:" >&2; echo "$actual" >&2
+    exit 1
+fi
+echo "PASS"

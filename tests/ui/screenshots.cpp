@@ -1,0 +1,116 @@
+// Writes PNG pictures of the main window on each tab and of each dialog, for looking at the
+// window without a screen. Usage: vanu_screenshots OUT_DIR PROGRAM_DIR
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "app/commands.h"
+#include "model/limits.h"
+#include "ui/dialogs.h"
+#include "ui/main/main_window.h"
+#include "ui/main/window_texts.h"
+
+namespace {
+
+QString out_dir;
+
+void Save(QWidget* widget, const QString& name) {
+    const QString path = QDir(out_dir).filePath(name + ".png");
+    if (!widget->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    else std::printf("%s\n", qPrintable(path));
+}
+
+// Photographs the next modal dialog once it is laid out, then closes it.
+void Capture_Next_Modal(const QString& name) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, waited] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (++*waited > 250) {
+                std::fprintf(stderr, "no dialog for %s\n", qPrintable(name));
+                timer->deleteLater();
+                timer->stop();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        QTimer::singleShot(150, modal, [modal, name] {
+            Save(modal, name);
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            else modal->close();
+        });
+    });
+    timer->start();
+}
+
+void Show_Tab(vanu::frmMain& window, int tab, const QString& name) {
+    window.Tabs()->setCurrentIndex(tab);
+    QApplication::processEvents();
+    Save(&window, name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: vanu_screenshots OUT_DIR PROGRAM_DIR\n");
+        return 2;
+    }
+    out_dir = argv[1];
+    QDir().mkpath(out_dir);
+
+    vanu::State state;
+    vanu::frmMain window(state);
+    window.Start(argv[2]);
+    window.show();
+    QApplication::processEvents();
+    Save(&window, "main-new-design");
+
+    // A flyable-looking design: swept, tapered wing; the statistics and the report filled.
+    vanu::Cmd_Will_It_Fly(state);
+    window.Render();
+    QApplication::processEvents();
+    Save(&window, "information-after-will-it-fly");
+    Show_Tab(window, vanu::MainTab, "main-with-statistics");
+    Show_Tab(window, vanu::WingTab, "wing");
+    Show_Tab(window, vanu::StabilizerTab, "stabilizer");
+    Show_Tab(window, vanu::VerticalTailTab, "vertical-tail");
+    vanu::Step_Sweep(state, vanu::Wing);
+    state.Design.Surfaces[vanu::Wing].Taper_Ratio = 0.5f;
+    vanu::Show_Wing(state);
+    vanu::Redraw(state);
+    window.Render();
+    Show_Tab(window, vanu::WingTab, "wing-centered-wingtip");
+    vanu::Cmd_Toggle_One_To_One(state);
+    window.Render();
+    Show_Tab(window, vanu::MainTab, "main-stretched");
+    vanu::Cmd_Toggle_One_To_One(state);
+    window.Render();
+    Show_Tab(window, vanu::MainTab, "main");
+
+    state.Entry_Text = "65";
+    Capture_Next_Modal("dialog-entry-box");
+    vanu::Run_Entry_Box(&window, state, window.mapToGlobal(QPoint(120, 80)));
+    state.Entry_Text.clear();
+    Capture_Next_Modal("dialog-configuration-editor");
+    vanu::Run_Config_Editor(&window, state);
+    Capture_Next_Modal("dialog-open-configuration");
+    vanu::Run_Open_Config(&window, state);
+    state.Entry_Text.clear();
+    Capture_Next_Modal("dialog-about");
+    vanu::Run_Splash(&window);
+    Capture_Next_Modal("dialog-exit-question");
+    window.prompts().Message_Box("Do you really want to leave the nest?\r\n\r\nAll unsaved data will be lost!",
+                                 vanu::Buttons::YesNo, vanu::Icon::Question, "Exiting Vanu");
+    return 0;
+}

@@ -1,0 +1,324 @@
+// Building frmMain: panels, tab pages, value bars, the drawing area, the status bar, menus.
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <functional>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/commands.h"
+#include "ui/main/glider_view.h"
+#include "ui/main/stats_pane.h"
+#include "ui/main/twips.h"
+#include "ui/main/value_bar.h"
+#include "ui/main/window_texts.h"
+
+namespace vanu {
+
+namespace {
+
+namespace wt = window_texts;
+
+const QColor Grey(192, 192, 192);
+
+QFont Arial(double points) {
+    QFont font("Arial");
+    font.setPointSizeF(points);
+    return font;
+}
+
+// A page whose children are placed by a function of its size.
+class PlacedPage : public QWidget {
+public:
+    using Placer = std::function<void(const QSize&)>;
+    explicit PlacedPage(QWidget* parent = nullptr) : QWidget(parent) {}
+    void Set_Placer(Placer placer) { placer_ = std::move(placer); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (placer_) placer_(size());
+    }
+
+private:
+    Placer placer_;
+};
+
+QFrame* Panel(const char* name, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::NoFrame);
+    return panel;
+}
+
+}  // namespace
+
+frmMain::frmMain(State& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), prompts_(this) {
+    setObjectName("frmMain");
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Grey);
+    pal.setColor(QPalette::Button, Grey);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setWindowTitle(QString::fromStdString(state_.View.Title));
+
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(Build_Top());
+    column->addWidget(Build_Bottom(), 1);
+    column->addWidget(Build_Status_Bar());
+    setCentralWidget(client);
+    Build_Menus();
+
+    // The pointer's help needs move events without a button held, over every control.
+    for (QWidget* w : client->findChildren<QWidget*>()) w->setMouseTracking(true);
+    client->setMouseTracking(true);
+    qApp->installEventFilter(this);
+
+    prompts_.Set_Show_Progress([this] { Show_Progress(); });
+    resize(Twips_To_Pixels(9585), Twips_To_Pixels(7215));
+}
+
+frmMain::~frmMain() { qApp->removeEventFilter(this); }
+
+QWidget* frmMain::Build_Top() {
+    QFrame* top = Panel("VSETop", nullptr);
+    top->setFixedHeight(Twips_To_Pixels(3255));
+    auto* layout = new QVBoxLayout(top);
+    const int m = Twips_To_Pixels(75);
+    layout->setContentsMargins(m, m, m, m);
+
+    tabs_ = new QTabWidget(top);
+    tabs_->setObjectName("VSITMain");
+    tabs_->setFont(Arial(9.75));
+    tabs_->setDocumentMode(false);
+    for (int tab = MainTab; tab <= VerticalTailTab; ++tab)
+        tabs_->addTab(Build_Design_Page(tab), wt::Tab_Captions[tab]);
+    tabs_->addTab(Build_Information_Page(), wt::Tab_Captions[InformationTab]);
+    layout->addWidget(tabs_);
+    Register_Help(top, Help::Text, wt::Panel_Help);
+    Register_Help(tabs_->tabBar(), Help::Tabs);
+    Register_Help(tabs_, Help::Tabs);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (rendering_ || tab < 0) return;
+        Change_Tab(state_, tab);
+        Render();
+    });
+    return top;
+}
+
+QWidget* frmMain::Build_Design_Page(int tab) {
+    auto* page = new QWidget;
+    page->setObjectName(QString("VSETab%1").arg(tab));
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    QFrame* left = Panel("", page);
+    left->setObjectName(QString("VSETabLeft%1").arg(tab));
+    const int tops[5] = {90, 600, 1110, 1620, 2130};
+    for (int r = 0; r < 5; ++r) {
+        const char* label = wt::Bar_Labels[tab][r];
+        if (!label) continue;
+        auto* bar = new ValueBar(label, left);
+        bar->setObjectName(QString("VSE%1Bar%2")
+                               .arg(QStringList{"Main", "Wing", "Stab", "VT"}[tab])
+                               .arg(r));
+        bar->setFont(Arial(9.75));
+        bar->setGeometry(Twips_Rect(90, tops[r], 4005, r == 4 ? 405 : 420));
+        bars_[tab][r] = bar;
+        Connect_Bar(bar, tab, r);
+        Register_Help(bar, Help::Bar);
+    }
+    row->addWidget(left, 1);
+
+    auto* right = new StatsPane(page);
+    right->setObjectName(QString("VSETabRight%1").arg(tab));
+    right->setFont(Arial(8.25));
+    right->setFixedWidth(Twips_To_Pixels(3675));
+    stats_[tab] = right;
+    if (tab != MainTab) {
+        auto* sweep = new QPushButton(right);
+        sweep->setObjectName(QString("CmdSweep%1").arg(tab));
+        sweep->setFont(Arial(8.25));
+        sweep->setGeometry(Twips_Rect(180, 2160, 3315, 315));
+        sweep->setFocusPolicy(Qt::TabFocus);
+        sweep_buttons_[tab] = sweep;
+        connect(sweep, &QPushButton::clicked, this, [this, tab] {
+            Step_Sweep(state_, tab);
+            Render();
+        });
+        Register_Help(sweep, Help::Text, wt::Sweep_Help);
+    }
+    row->addWidget(right);
+    Register_Help(page, Help::Text, wt::Panel_Help);
+    Register_Help(left, Help::Text, wt::Panel_Help);
+    Register_Help(right, Help::Text, wt::Panel_Help);
+    return page;
+}
+
+QWidget* frmMain::Build_Information_Page() {
+    auto* page = new PlacedPage;
+    page->setObjectName("VSETab4");
+    name_box_ = new QLineEdit(page);
+    name_box_->setObjectName("txtName");
+    name_box_->setFont(Arial(8.25));
+    name_box_->setText(wt::Initial_Name);
+    info_box_ = new QPlainTextEdit(page);
+    info_box_->setObjectName("txtInfo");
+    info_box_->setFont(Arial(9.75));
+    info_box_->setReadOnly(true);
+    info_box_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    info_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    info_box_->setTabStopDistance(QFontMetricsF(info_box_->font()).averageCharWidth() * 8);
+    page->Set_Placer([this](const QSize& size) {
+        const int m = Twips_To_Pixels(120);
+        const int name_height = std::max(Twips_To_Pixels(210), name_box_->sizeHint().height());
+        name_box_->setGeometry(m, m, std::max(0, size.width() - 2 * m), name_height);
+        const int info_top = std::max(Twips_To_Pixels(450), m + name_height + 2);
+        info_box_->setGeometry(m, info_top, std::max(0, size.width() - 2 * m),
+                               std::max(0, size.height() - info_top - m));
+    });
+    connect(name_box_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Name_Changed(state_, text.toStdString());
+        Render();
+    });
+    Register_Help(page, Help::Text, wt::Panel_Help);
+    Register_Help(name_box_, Help::Text, wt::Name_Help);
+    Register_Help(info_box_, Help::Text, wt::Info_Help);
+    return page;
+}
+
+QWidget* frmMain::Build_Bottom() {
+    QFrame* bottom = Panel("VSEBottom", nullptr);
+    auto* layout = new QVBoxLayout(bottom);
+    const int m = Twips_To_Pixels(90);
+    layout->setContentsMargins(m, m, m, m);
+    picture_ = new GliderView(state_, bottom);
+    picture_->setObjectName("picMain");
+    picture_->setFont(Arial(10));
+    picture_->setMinimumSize(0, 0);
+    layout->addWidget(picture_);
+    Register_Help(bottom, Help::Text, wt::Panel_Help);
+    Register_Help(picture_, Help::Text, wt::Picture_Help);
+    return bottom;
+}
+
+QWidget* frmMain::Build_Status_Bar() {
+    QFrame* bar = Panel("VSEInfoBar", nullptr);
+    bar->setFixedHeight(Twips_To_Pixels(405));
+    auto* layout = new QHBoxLayout(bar);
+    const int m = Twips_To_Pixels(45);
+    layout->setContentsMargins(m, m, m, m);
+    layout->setSpacing(Twips_To_Pixels(6825 - 45 - 6690));
+    auto pane = [bar](const char* name) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(name);
+        label->setFont(Arial(8.25));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setIndent(4);
+        // A long message must not push the panes apart.
+        label->setMinimumWidth(1);
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        return label;
+    };
+    info_status_ = pane("VSEInfo");
+    info_status_->setText(wt::Initial_Info_Status);
+    temp_status_ = pane("VSETemp");
+    temp_status_->setFixedWidth(Twips_To_Pixels(2595));
+    layout->addWidget(info_status_, 1);
+    layout->addWidget(temp_status_);
+    Register_Help(bar, Help::Unchanged);
+    Register_Help(temp_status_, Help::Unchanged);
+    Register_Help(info_status_, Help::Text, wt::Status_Help);
+    return bar;
+}
+
+void frmMain::Build_Menus() {
+    auto add = [this](QMenu* menu, const char* name, const char* caption, auto command) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
+    auto run = [this](void (*command)(State&, Prompts&)) {
+        return [this, command] {
+            command(state_, prompts_);
+            Render();
+        };
+    };
+
+    QMenu* file = menuBar()->addMenu(wt::Menu_File);
+    file->setObjectName("mnuFile");
+    add(file, "mnuNew", wt::Menu_New, run(Cmd_New_Design));
+    add(file, "mnuOpen", wt::Menu_Open, run(Cmd_Open_Design));
+    add(file, "mnuSave", wt::Menu_Save, run(Cmd_Save_Design));
+    separator(file, "mnubar1");
+    add(file, "mnuOpenConfig", wt::Menu_Open_Config, run(Cmd_Open_Config));
+    add(file, "mnuEditConfig", wt::Menu_Edit_Config, run(Cmd_Edit_Config));
+    add(file, "mnuSaveConfig", wt::Menu_Save_Config, run(Cmd_Save_Config));
+    separator(file, "mnubar5");
+    add(file, "mnuPrint", wt::Menu_Print, [this] {
+        Cmd_Print_Plans(state_, prompts_);
+        Render();
+    });
+    separator(file, "mnubar3");
+    add(file, "mnuExit", wt::Menu_Exit, [this] { close(); });
+
+    QMenu* analyses = menuBar()->addMenu(wt::Menu_Analyses);
+    analyses->setObjectName("mnuAnalyses");
+    add(analyses, "mnuUpdate", wt::Menu_Update, [this] {
+        Cmd_Update_Statistics(state_);
+        Render();
+    })->setShortcut(Qt::Key_F2);
+    separator(analyses, "mnubar4");
+    add(analyses, "mnuFly", wt::Menu_Fly, [this] {
+        Cmd_Will_It_Fly(state_);
+        Render();
+    })->setShortcut(Qt::Key_F3);
+
+    QMenu* pref = menuBar()->addMenu(wt::Menu_Preferences);
+    pref->setObjectName("mnuPref");
+    wood_ = add(pref, "mnuWood1", wt::Menu_Wood, [this] {
+        Cmd_Toggle_One_Piece(state_);
+        Render();
+    });
+    wood_->setCheckable(true);
+    scale_ = add(pref, "mnuScale", wt::Menu_Scale, [this] {
+        Cmd_Toggle_One_To_One(state_);
+        Render();
+    });
+    scale_->setCheckable(true);
+
+    QMenu* help = menuBar()->addMenu(wt::Menu_Help_Menu);
+    help->setObjectName("mnuHelp1");
+    QAction* help_item = help->addAction(wt::Menu_Help);
+    help_item->setObjectName("mnuHelp");
+    help_item->setShortcut(Qt::Key_F1);
+    help_item->setEnabled(false);
+    separator(help, "mnubar2");
+    add(help, "mnuAbout", wt::Menu_About, [this] {
+        Cmd_About(prompts_);
+        Render();
+    });
+    Register_Help(menuBar(), Help::Unchanged);
+}
+
+QAction* frmMain::Action(const char* name) const { return findChild<QAction*>(name); }
+
+}  // namespace vanu

@@ -1,0 +1,100 @@
+// frmMain: the program's one top-level window. It forwards every event to the commands over
+// the state and then renders the state's view data; it keeps no copy of any design value.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <string>
+
+#include "model/state.h"
+#include "ui/main/qt_prompts.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace vanu {
+
+class GliderView;
+class StatsPane;
+class ValueBar;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(State& state, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Start-up: the settings, the default design and the Main tab, then the placement the
+    // settings gave (the window is not shown yet).
+    void Start(const std::string& program_dir);
+    // Shows the window normal, maximized or minimized as the settings say.
+    void Show_As_Placed();
+    // The window's position, size and state, in twips, into state.Window.
+    void Store_Placement();
+    // state.Window onto the window's position and size.
+    void Apply_Placement();
+    // Writes every text, fill, caption and check mark of the view data into the widgets.
+    void Render();
+
+    State& state() { return state_; }
+    QtPrompts& prompts() { return prompts_; }
+    ValueBar* Bar(int tab, int row) const { return bars_[tab][row]; }
+    GliderView* Picture() const { return picture_; }
+    QTabWidget* Tabs() const { return tabs_; }
+    QPushButton* Sweep_Button(int surface) const { return sweep_buttons_[surface]; }
+    QLineEdit* Name_Box() const { return name_box_; }
+    QPlainTextEdit* Info_Box() const { return info_box_; }
+    StatsPane* Stats(int tab) const { return stats_[tab]; }
+    QLabel* Info_Status() const { return info_status_; }
+    QLabel* Temp_Status() const { return temp_status_; }
+    QAction* Action(const char* name) const;
+
+signals:
+    // The user confirmed leaving; the settings have been written.
+    void Leaving();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Help { Text, Tabs, Bar, Unchanged };
+    struct HelpEntry {
+        Help kind = Help::Unchanged;
+        const char* text = "";
+    };
+
+    void Build_Menus();
+    QWidget* Build_Top();
+    QWidget* Build_Design_Page(int tab);
+    QWidget* Build_Information_Page();
+    QWidget* Build_Bottom();
+    QWidget* Build_Status_Bar();
+    void Connect_Bar(ValueBar* bar, int tab, int row);
+    void Register_Help(QWidget* widget, Help kind, const char* text = "");
+    void Show_Help_At(QWidget* receiver, QPointF pos);
+    void Show_Progress();
+
+    State& state_;
+    QtPrompts prompts_;
+    QTabWidget* tabs_ = nullptr;
+    ValueBar* bars_[4][5] = {};
+    StatsPane* stats_[4] = {};
+    QPushButton* sweep_buttons_[4] = {};
+    QLineEdit* name_box_ = nullptr;
+    QPlainTextEdit* info_box_ = nullptr;
+    GliderView* picture_ = nullptr;
+    QLabel* info_status_ = nullptr;
+    QLabel* temp_status_ = nullptr;
+    QAction* wood_ = nullptr;
+    QAction* scale_ = nullptr;
+    QHash<QWidget*, HelpEntry> help_;
+    long drawn_count_ = -1;
+    bool rendering_ = false;
+};
+
+}  // namespace vanu

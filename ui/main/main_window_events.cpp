@@ -1,0 +1,186 @@
+// frmMain at work: start-up and placement, rendering the view data, events to commands.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "app/commands.h"
+#include "ui/main/glider_view.h"
+#include "ui/main/main_window.h"
+#include "ui/main/stats_pane.h"
+#include "ui/main/twips.h"
+#include "ui/main/value_bar.h"
+#include "ui/main/window_texts.h"
+
+namespace vanu {
+
+namespace {
+
+QString Shown(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return s;
+}
+
+MouseButton Button_Of(Qt::MouseButton button) {
+    if (button == Qt::RightButton) return MouseButton::Right;
+    if (button == Qt::MiddleButton) return MouseButton::Middle;
+    return MouseButton::Left;
+}
+
+}  // namespace
+
+void frmMain::Start(const std::string& program_dir) {
+    // The window starts at the screen's top-left corner; the settings may move it.
+    move(0, 0);
+    Start_Up(state_, prompts_, program_dir);
+    Apply_Placement();
+    Render();
+}
+
+void frmMain::Apply_Placement() {
+    const WindowPlacement& w = state_.Window;
+    move(Twips_To_Pixels(w.Left), Twips_To_Pixels(w.Top));
+    resize(std::max(1, Twips_To_Pixels(w.Width)), std::max(1, Twips_To_Pixels(w.Height)));
+}
+
+void frmMain::Show_As_Placed() {
+    switch (state_.Window.WindowState) {
+        case 1: showMinimized(); break;
+        case 2: showMaximized(); break;
+        default: show(); break;
+    }
+}
+
+void frmMain::Store_Placement() {
+    WindowPlacement& w = state_.Window;
+    w.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    const QRect frame = frameGeometry();
+    w.Top = Pixels_To_Twips(frame.top());
+    w.Left = Pixels_To_Twips(frame.left());
+    w.Width = Pixels_To_Twips(width());
+    w.Height = Pixels_To_Twips(height());
+}
+
+void frmMain::Render() {
+    rendering_ = true;
+    const ViewData& view = state_.View;
+    for (int tab = MainTab; tab <= VerticalTailTab; ++tab) {
+        for (int row = 0; row < 5; ++row) {
+            ValueBar* bar = bars_[tab][row];
+            if (!bar) continue;
+            const BarView& b = view.Bars[tab][row];
+            bar->Set_Value(QString::fromStdString(b.Caption), b.Fill);
+            bar->setEnabled(b.Enabled);
+        }
+        stats_[tab]->Set_Text(QString::fromStdString(view.Tab_Right[tab]));
+        if (QPushButton* sweep = sweep_buttons_[tab]) {
+            const QString caption = QString::fromStdString(view.Sweep_Caption[tab]);
+            if (sweep->text() != caption) sweep->setText(caption);
+        }
+    }
+    const QString info = Shown(view.Info_Text);
+    if (info_box_->toPlainText() != info) info_box_->setPlainText(info);
+    const QString name = QString::fromStdString(view.Name_Text);
+    if (name_box_->text() != name) name_box_->setText(name);
+    const QString title = QString::fromStdString(view.Title);
+    if (windowTitle() != title) setWindowTitle(title);
+    info_status_->setText(QString::fromStdString(view.Info_Status));
+    temp_status_->setText(QString::fromStdString(view.Temp_Status));
+    if (view.Current_Tab >= MainTab && view.Current_Tab <= InformationTab &&
+        tabs_->currentIndex() != view.Current_Tab)
+        tabs_->setCurrentIndex(view.Current_Tab);
+    wood_->setChecked(state_.Design.OnePiece);
+    scale_->setChecked(state_.OneToOne);
+    if (view.Draw_Count != drawn_count_) {
+        drawn_count_ = view.Draw_Count;
+        picture_->update();
+    }
+    rendering_ = false;
+}
+
+void frmMain::Show_Progress() {
+    Render();
+    info_status_->repaint();
+    temp_status_->repaint();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Save_Settings writes the placement the window has now.
+    Store_Placement();
+    const bool leave = Cmd_Exit(state_, prompts_);
+    Render();
+    if (!leave) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit Leaving();
+}
+
+void frmMain::Connect_Bar(ValueBar* bar, int tab, int row) {
+    connect(bar, &ValueBar::Pressed, this, [this, tab, row](Qt::MouseButton button, QPoint at) {
+        prompts_.Set_Entry_Position(at);
+        Bar_Mouse_Down(state_, prompts_, tab, row, Button_Of(button));
+        Render();
+    });
+    connect(bar, &ValueBar::Moved, this, [this, tab, row](float percentage) {
+        Bar_Mouse_Move(state_, tab, row, percentage);
+        Render();
+    });
+    connect(bar, &ValueBar::Released, this, [this] {
+        Bar_Mouse_Up(state_);
+        Render();
+    });
+}
+
+void frmMain::Register_Help(QWidget* widget, Help kind, const char* text) {
+    help_.insert(widget, HelpEntry{kind, text});
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (widget->window() == this && mouse->buttons() == Qt::NoButton)
+            Show_Help_At(widget, mouse->position());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::Show_Help_At(QWidget* receiver, QPointF pos) {
+    // The deepest control under the pointer decides, whichever ancestor the event reached.
+    QWidget* target = receiver->childAt(pos.toPoint());
+    if (!target) target = receiver;
+    const QPointF global = receiver->mapToGlobal(pos);
+    for (QWidget* w = target; w && w != this; w = w->parentWidget()) {
+        auto found = help_.constFind(w);
+        if (found == help_.constEnd()) continue;
+        switch (found->kind) {
+            case Help::Unchanged:
+            case Help::Bar:  // the bar's own move handler shows its help
+                return;
+            case Help::Text:
+                state_.View.Info_Status = found->text;
+                break;
+            case Help::Tabs: {
+                QTabBar* strip = tabs_->tabBar();
+                int tab = strip->tabAt(strip->mapFromGlobal(global).toPoint());
+                if (tab < 0) tab = tabs_->currentIndex();
+                if (tab >= 0 && tab <= InformationTab)
+                    state_.View.Info_Status = window_texts::Tab_Help[tab];
+                break;
+            }
+        }
+        info_status_->setText(QString::fromStdString(state_.View.Info_Status));
+        return;
+    }
+}
+
+}  // namespace vanu

@@ -1,0 +1,219 @@
+#include "ui/main/qt_prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+#include "ui/dialogs.h"
+#include "ui/main/window_texts.h"
+#ifdef VANU_HAVE_PRINTING
+#include "printing/plans.h"
+#endif
+
+namespace vanu {
+
+namespace {
+
+QString From_Text(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return s;
+}
+
+QMessageBox::Icon Qt_Icon(Icon icon) {
+    switch (icon) {
+        case Icon::Exclamation: return QMessageBox::Warning;
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::Stop: return QMessageBox::Critical;
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Arrow pointer over the dialogs of a job that shows the busy pointer.
+class ArrowWhileAsking {
+public:
+    explicit ArrowWhileAsking(bool busy) : busy_(busy) {
+        if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhileAsking() {
+        if (busy_) QApplication::restoreOverrideCursor();
+    }
+    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+private:
+    bool busy_;
+};
+
+}  // namespace
+
+QString Qt_Filter(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& p : patterns) {
+            p = p.trimmed();
+            if (p == "*.*") p = "*";
+        }
+        // Qt takes the patterns from the parentheses of the description.
+        const int open = description.lastIndexOf('(');
+        if (open > 0 && description.endsWith(')')) description = description.left(open).trimmed();
+        out << QString("%1 (%2)").arg(description, patterns.join(' '));
+    }
+    return out.join(";;");
+}
+
+Answer QtPrompts::Message_Box(const std::string& text, Buttons buttons, Icon icon,
+                              const std::string& title) {
+    ArrowWhileAsking arrow(busy_depth_ > 0);
+    QMessageBox box(Qt_Icon(icon), From_Text(title), From_Text(text), QMessageBox::NoButton,
+                    owner_);
+    switch (buttons) {
+        case Buttons::OK:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
+            break;
+        case Buttons::OKCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case Buttons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            break;
+    }
+    const int result = box.exec();
+    switch (result) {
+        case QMessageBox::Ok: return Answer::OK;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: break;
+    }
+    // A box closed some other way takes its safe answer.
+    if (buttons == Buttons::YesNo) return Answer::No;
+    if (buttons == Buttons::OKCancel) return Answer::Cancel;
+    return Answer::OK;
+}
+
+std::optional<std::string> QtPrompts::Run_File_Dialog(const FileDialog& dialog, bool save) {
+    ArrowWhileAsking arrow(busy_depth_ > 0);
+    QFileDialog box(owner_, From_Text(dialog.Title), QString::fromStdString(dialog.Directory),
+                    Qt_Filter(dialog.Filter));
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    box.setOption(QFileDialog::DontConfirmOverwrite, !(save && dialog.Confirm_Overwrite));
+    if (!dialog.File_Name.empty()) box.selectFile(QString::fromStdString(dialog.File_Name));
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = box.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(chosen.first()).toStdString();
+}
+
+std::optional<std::string> QtPrompts::Open_File(const FileDialog& dialog) {
+    return Run_File_Dialog(dialog, false);
+}
+
+std::optional<std::string> QtPrompts::Save_File(const FileDialog& dialog) {
+    return Run_File_Dialog(dialog, true);
+}
+
+std::string QtPrompts::Input_Box(const std::string& prompt, const std::string& title) {
+    ArrowWhileAsking arrow(busy_depth_ > 0);
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner_, From_Text(title), From_Text(prompt),
+                                               QLineEdit::Normal, QString(), &ok);
+    return ok ? text.toStdString() : std::string();
+}
+
+void QtPrompts::Set_Busy(bool busy) {
+    if (busy) {
+        ++busy_depth_;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (show_progress_) show_progress_();
+    } else if (busy_depth_ > 0) {
+        --busy_depth_;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool QtPrompts::Show_Entry_Box(State& state) {
+    // The status line says how to leave the box before it comes up.
+    if (show_progress_) show_progress_();
+    return Run_Entry_Box(owner_, state, entry_pos_);
+}
+
+bool QtPrompts::Show_Open_Config(State& state) { return Run_Open_Config(owner_, state); }
+
+bool QtPrompts::Show_Config_Editor(State& state) { return Run_Config_Editor(owner_, state); }
+
+bool QtPrompts::Show_About() { return Run_Splash(owner_); }
+
+bool QtPrompts::Print_Pages(const State& state) {
+    if (show_progress_) show_progress_();
+#ifdef VANU_HAVE_PRINTING
+    std::string error;
+    const PrintOutcome outcome = Print_Plans_On_Printer(state, error);
+    if (outcome == PrintOutcome::Printed) return true;
+    std::string reason = outcome == PrintOutcome::NoPrinter ? window_texts::No_Printer_Text
+                                                             : window_texts::Print_Failed_Text;
+    if (!error.empty()) reason += "\r\n" + error;
+    return Offer_Pdf(state, reason);
+#else
+    Message_Box(window_texts::No_Printing_Text, Buttons::OK, Icon::Exclamation,
+                window_texts::Print_Failed_Title);
+    return false;
+#endif
+}
+
+bool QtPrompts::Offer_Pdf(const State& state, const std::string& reason) {
+#ifdef VANU_HAVE_PRINTING
+    const Answer answer =
+        Message_Box(reason + "\r\n\r\n" + window_texts::Offer_Pdf_Text, Buttons::YesNo,
+                    Icon::Exclamation, window_texts::Print_Failed_Title);
+    if (answer != Answer::Yes) return false;
+
+    // The glider's name proposes the file name; separators in it must not pick a folder.
+    std::string proposed = state.Design.Glider_Name;
+    for (char& ch : proposed)
+        if (ch == '/' || ch == '\\' || ch == ':') ch = '_';
+    if (proposed.empty() || proposed == "." || proposed == "..") proposed = "plans";
+    FileDialog dialog;
+    dialog.Title = window_texts::Save_Pdf_Title;
+    dialog.Filter = window_texts::Pdf_Filter;
+    dialog.Directory = QDir::homePath().toStdString();
+    dialog.File_Name = proposed + ".pdf";
+    dialog.Confirm_Overwrite = true;
+    const std::optional<std::string> path = Save_File(dialog);
+    if (!path) return false;
+
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    const std::optional<std::string> failure =
+        Write_Plans_Pdf(state, *path, letter ? "Letter" : "A4");
+    if (failure) {
+        Message_Box(std::string(window_texts::Pdf_Failed_Text) + "\r\n" + *failure, Buttons::OK,
+                    Icon::Stop, window_texts::Print_Failed_Title);
+        return false;
+    }
+    return true;
+#else
+    (void)state;
+    (void)reason;
+    return false;
+#endif
+}
+
+}  // namespace vanu

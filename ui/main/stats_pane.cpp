@@ -1,0 +1,36 @@
+#include "ui/main/stats_pane.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextOption>
+
+namespace vanu {
+
+namespace {
+constexpr int Margin = 8;
+// Tab stops every eight average characters, as the statistics texts are laid out for.
+constexpr int Tab_Stop_Characters = 8;
+}  // namespace
+
+StatsPane::StatsPane(QWidget* parent) : QWidget(parent) {}
+
+void StatsPane::Set_Text(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    update();
+}
+
+void StatsPane::paintEvent(QPaintEvent*) {
+    if (text_.isEmpty()) return;
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    QString shown = text_;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setTabStopDistance(QFontMetricsF(font()).averageCharWidth() * Tab_Stop_Characters);
+    option.setWrapMode(QTextOption::NoWrap);
+    p.drawText(QRectF(rect().adjusted(Margin, Margin, -Margin, -Margin)), shown, option);
+}
+
+}  // namespace vanu

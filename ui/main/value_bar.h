@@ -1,0 +1,45 @@
+// A value bar: a fixed label, the value text and a fill from the left, edited with the mouse.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace vanu {
+
+class ValueBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ValueBar(const QString& label, QWidget* parent = nullptr);
+
+    QString Label() const { return label_; }
+    QString Value_Text() const { return value_text_; }
+    float Fill() const { return fill_; }
+    // Value text and fill in percent; a fill above 100 is shown as a full bar with an
+    // overflow mark, a negative or undefined one as an empty bar.
+    void Set_Value(const QString& text, float fill);
+
+    // The pointer's horizontal place as a percentage of the bar's width; outside 0..100
+    // when the pointer lies beyond the bar's ends.
+    float Percentage_At(double x) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void Pressed(Qt::MouseButton button, QPoint global_pos);
+    void Moved(float percentage);
+    void Released();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void changeEvent(QEvent*) override;
+
+private:
+    QString label_;
+    QString value_text_;
+    float fill_ = 0;
+};
+
+}  // namespace vanu
