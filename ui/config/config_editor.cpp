@@ -15,6 +15,7 @@
 #include "ui/config/density.h"
 #include "ui/dialog_look.h"
 #include "ui/dialogs.h"
+#include "ui/main/twips.h"
 
 namespace vanu {
 
@@ -36,6 +37,7 @@ const QString Fuse_Prompt = QStringLiteral(
     "Enter the mass of the entire fuselage piece of wood, in grams.  This calculation uses the "
     "currently entered max fuselage length.");
 const char* const Density_Pattern = "0.#####";
+constexpr int Input_Box_Width = 5400;  // twips, so the long prompt wraps into few lines
 
 // The dialog in twips: two columns of captioned boxes under the name and file name rows.
 constexpr int Dialog_Width = 9165;
@@ -265,7 +267,10 @@ QString ConfigEditor::Ask(const QString& title, const QString& prompt) {
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(QString());
-    if (auto* label = box.findChild<QLabel*>()) label->setWordWrap(true);
+    if (auto* label = box.findChild<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(Twips_To_Pixels(Input_Box_Width));
+    }
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue();
 }
