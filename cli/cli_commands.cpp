@@ -1,8 +1,12 @@
 // analyze, stats and new: the window's own commands, answered from the command line.
 #include "cli/cli_commands.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/texts.h"
@@ -89,29 +93,85 @@ bool Open_Design(State& state, Cli_Prompts& prompts, const std::string& file) {
 
 }  // namespace
 
+namespace {
+
+// What one file gave: its report, or the messages that say why it was refused.
+struct Analysis {
+    bool opened = false;
+    bool flyable = false;
+    std::string report;
+    std::string errors;
+};
+
+Analysis Analyze_File(const State& started, const std::string& file) {
+    Analysis a;
+    State state = started;  // a fresh start without reading default.cfg again
+    Cli_Prompts prompts;
+    prompts.Path = file;
+    Cmd_Open_Design(state, prompts);
+    a.opened = !prompts.Had_Error() && state.View.Temp_Status == texts::File_Opened;
+    if (!a.opened) {
+        for (const Cli_Message& m : prompts.Messages) a.errors += "vanu-cli: " + One_Line(m.Text) + "\n";
+        if (a.errors.empty()) a.errors = "vanu-cli: " + file + ": the design could not be read\n";
+        return a;
+    }
+    Cmd_Will_It_Fly(state);
+    a.flyable = state.Result.Flyable;
+    a.report = std::move(state.View.Info_Text);
+    return a;
+}
+
+// Files are analysed in batches on several threads, each file with a state of its own, and
+// reported in the order given.
+constexpr std::size_t Batch_Size = 512;
+constexpr std::size_t Files_Per_Thread = 32;
+
+void Analyze_Batch(const State& started, const std::vector<std::string>& files, std::size_t first,
+                   std::vector<Analysis>& results) {
+    const std::size_t count = results.size();
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>(std::min<std::size_t>(cores, 8),
+                                                      (count + Files_Per_Thread - 1) / Files_Per_Thread);
+    std::atomic<std::size_t> next{0};
+    auto work = [&]() {
+        for (std::size_t i; (i = next.fetch_add(1)) < count;)
+            results[i] = Analyze_File(started, files[first + i]);
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+}
+
+}  // namespace
+
 int Analyze_Command(const std::string& program_dir, const std::vector<std::string>& files) {
     State started;
     Start(started, program_dir);
 
     Output out;
-    Cli_Prompts prompts;
     int status = Exit_Flies;
     bool first = true;
     const bool headers = files.size() > 1;
-    for (const std::string& file : files) {
-        State state = started;
-        if (!Open_Design(state, prompts, file)) {
-            status = Exit_Error;
-            continue;
+    for (std::size_t batch = 0; batch < files.size(); batch += Batch_Size) {
+        std::vector<Analysis> results(std::min(Batch_Size, files.size() - batch));
+        Analyze_Batch(started, files, batch, results);
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            Analysis& a = results[i];
+            if (!a.opened) {
+                out.Flush();
+                std::fputs(a.errors.c_str(), stderr);
+                status = Exit_Error;
+                continue;
+            }
+            if (headers) {
+                if (!first) out.Line("");
+                out.Line("==> " + files[batch + i] + " <==");
+            }
+            first = false;
+            out.Text(a.report);
+            if (!a.flyable && status == Exit_Flies) status = Exit_Does_Not_Fly;
         }
-        Cmd_Will_It_Fly(state);
-        if (headers) {
-            if (!first) out.Line("");
-            out.Line("==> " + file + " <==");
-        }
-        first = false;
-        out.Text(state.View.Info_Text);
-        if (!state.Result.Flyable && status == Exit_Flies) status = Exit_Does_Not_Fly;
     }
     return status;
 }

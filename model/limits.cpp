@@ -2,6 +2,8 @@
 #include "model/limits.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "model/format.h"
@@ -21,9 +23,31 @@ float Fill_Of(float value, float min, float max) {
     return (value - min) / (max - min) * 100;
 }
 
+// The caption last made for each bar and the value it shows. Every change of tab shows all
+// nineteen bars again, mostly with unchanged values, so a caption is formatted only when its
+// value has changed.
+struct Caption_Memo {
+    std::uint32_t bits = 0;
+    bool made = false;
+    std::string caption;
+};
+thread_local Caption_Memo Memo[4][5];
+
+const std::string& Caption_Of(int tab, int row, float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Caption_Memo& memo = Memo[tab][row];
+    if (!memo.made || memo.bits != bits) {
+        memo.caption = Format(value, Bar_Pattern);
+        memo.bits = bits;
+        memo.made = true;
+    }
+    return memo.caption;
+}
+
 void Show_Bar(State& state, int tab, int row, float value) {
     BarView& bar = state.View.Bars[tab][row];
-    bar.Caption = Format(value, Bar_Pattern);
+    bar.Caption = Caption_Of(tab, row, value);
     bar.Fill = Fill_Of(value, state.Limits(tab, row, Limit_Min), state.Limits(tab, row, Limit_Max));
 }
 
