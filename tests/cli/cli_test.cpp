@@ -1,0 +1,255 @@
+// vanu-cli end to end: the real executable on the sample designs, with golden reports.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Bin = VANU_BIN_DIR;
+const fs::path Source_Data = VANU_SOURCE_DATA;
+const fs::path Here = VANU_CLI_TEST_DIR;
+
+std::string Read_All(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write_All(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Quote(const std::string& word) {
+    std::string q = "'";
+    for (char ch : word) q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return q + "'";
+}
+
+struct Cli_Run {
+    int status = -1;
+    std::string out, err;
+};
+
+// A folder of its own for each test: the shipped configurations, no vanu.ini.
+class Cli_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vanu-cli-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        program = dir / "program";
+        fs::create_directories(program);
+        for (const char* cfg : {"default.cfg", "light.cfg", "heavy.cfg"})
+            fs::copy_file(Source_Data / cfg, program / cfg);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    Cli_Run Cli(const std::vector<std::string>& args) {
+        std::string command = Quote((Bin / "vanu-cli").string());
+        for (const std::string& a : args) command += " " + Quote(a);
+        command += " >" + Quote((dir / "out").string()) + " 2>" + Quote((dir / "err").string());
+        Cli_Run r;
+        const int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Read_All(dir / "out");
+        r.err = Read_All(dir / "err");
+        return r;
+    }
+    Cli_Run Analyze(const std::vector<std::string>& files) {
+        std::vector<std::string> args = {"analyze", "--program-dir", program.string()};
+        args.insert(args.end(), files.begin(), files.end());
+        return Cli(args);
+    }
+
+    fs::path dir, program;
+};
+
+std::string Sample(const char* name) { return (Source_Data / name).string(); }
+std::string Golden(const char* name) { return Read_All(Here / "golden" / name); }
+
+TEST_F(Cli_Test, EverySampleDesignFliesWithItsGoldenReport) {
+    const struct {
+        const char* design;
+        const char* golden;
+    } samples[] = {{"dart.vn", "dart.txt"}, {"swept.vn", "swept.txt"}, {"canard.vn", "canard.txt"}};
+    for (const auto& s : samples) {
+        Cli_Run r = Analyze({Sample(s.design)});
+        EXPECT_EQ(r.status, 0) << s.design << r.err;
+        EXPECT_EQ(r.err, "") << s.design;
+        EXPECT_EQ(r.out, Golden(s.golden)) << s.design;
+        EXPECT_EQ(r.out.rfind("It will fly!\n", 0), 0u) << s.design;
+        EXPECT_EQ(r.out.find('\r'), std::string::npos) << "CR LF must become LF";
+        EXPECT_EQ(r.out.back(), '\n');
+    }
+}
+
+TEST_F(Cli_Test, DesignThatDoesNotFlyExitsWithOne) {
+    Cli_Run r = Analyze({(Here / "data" / "unstable.vn").string()});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, Golden("unstable.txt"));
+    EXPECT_NE(r.out.find("The vertical tail is incorrectly placed or sized."), std::string::npos);
+}
+
+TEST_F(Cli_Test, SeveralFilesGetHeadersAndBlankLinesInTheirOrder) {
+    const std::string unstable = (Here / "data" / "unstable.vn").string();
+    Cli_Run r = Analyze({Sample("swept.vn"), unstable, Sample("dart.vn")});
+    EXPECT_EQ(r.status, 1);
+    const std::string expected = "==> " + Sample("swept.vn") + " <==\n" + Golden("swept.txt") +
+                                 "\n==> " + unstable + " <==\n" + Golden("unstable.txt") +
+                                 "\n==> " + Sample("dart.vn") + " <==\n" + Golden("dart.txt");
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST_F(Cli_Test, ManyFilesComeOutInTheOrderGiven) {
+    // more files than one batch of the threads, alternating two designs
+    std::vector<std::string> files;
+    std::string expected;
+    for (int i = 0; i < 1100; ++i) {
+        const char* name = i % 3 ? "dart.vn" : "canard.vn";
+        const fs::path copy = dir / ("d" + std::to_string(i) + ".vn");
+        fs::copy_file(Source_Data / name, copy);
+        files.push_back(copy.string());
+        if (i) expected += "\n";
+        expected += "==> " + copy.string() + " <==\n" + Golden(i % 3 ? "dart.txt" : "canard.txt");
+    }
+    Cli_Run r = Analyze(files);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out == expected) << "the reports differ from the single ones, or their order";
+}
+
+TEST_F(Cli_Test, FileErrorsExitWithTwoAndNameTheFileAndLine) {
+    const std::string damaged = (Here / "data" / "damaged.vn").string();
+    const std::string missing = (dir / "missing.vn").string();
+    Cli_Run r = Analyze({damaged});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("damaged.vn"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+
+    // the other files are still reported; the error decides the status
+    r = Analyze({Sample("dart.vn"), missing, (Here / "data" / "unstable.vn").string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("missing.vn"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("==> " + Sample("dart.vn") + " <==\n" + Golden("dart.txt")),
+              std::string::npos);
+    EXPECT_NE(r.out.find(Golden("unstable.txt")), std::string::npos);
+    EXPECT_EQ(r.out.find(missing), std::string::npos);
+}
+
+TEST_F(Cli_Test, MissingDefaultConfigurationWarnsAndUsesTheBuiltInOne) {
+    fs::remove(program / "default.cfg");
+    // a design without configuration lines keeps the start-up configuration
+    const std::string design = Read_All(Source_Data / "dart.vn");
+    std::string first_23;
+    std::size_t at = 0;
+    for (int line = 0; line < 23; ++line) at = design.find("\r\n", at) + 2;
+    first_23 = design.substr(0, at);
+    Write_All(dir / "short.vn", first_23);
+    Cli_Run r = Analyze({(dir / "short.vn").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("default.cfg"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("built-in default configuration"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, Golden("dart.txt"));
+}
+
+TEST_F(Cli_Test, StatsPrintsTheFourPanesUnderTheirPageNames) {
+    Cli_Run r = Cli({"stats", "--program-dir", program.string(), Sample("dart.vn")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, Golden("dart-stats.txt"));
+    std::size_t at = 0;
+    for (const char* page : {"Main\n", "\nWing\n", "\nStabilizer\n", "\nVertical Tail\n"}) {
+        const std::size_t next = r.out.find(page, at);
+        EXPECT_NE(next, std::string::npos) << page;
+        at = next;
+    }
+    r = Cli({"stats", "--program-dir", program.string(), (dir / "missing.vn").string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("missing.vn"), std::string::npos);
+}
+
+TEST_F(Cli_Test, NewWritesTheDefaultDesignByteForByte) {
+    const fs::path out = dir / "new.vn";
+    Cli_Run r = Cli({"new", "--program-dir", program.string(), out.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string written = Read_All(out);
+    EXPECT_EQ(written, Golden("new.vn"));
+    EXPECT_EQ(written.rfind("\"Glider Name\",\"Untitled\"\r\n\"1 Piece of Wood\",0\r\n"
+                            "\"Fuselage Length (cm)\",65\r\n", 0), 0u);
+
+    // and the default design it holds flies
+    r = Analyze({out.string()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("It will fly!", 0), 0u);
+
+    r = Cli({"new", "--program-dir", program.string(), (dir / "no-such-folder" / "x.vn").string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("x.vn"), std::string::npos) << r.err;
+}
+
+TEST_F(Cli_Test, WithoutProgramDirTheExecutablesFolderIsUsed) {
+    Cli_Run r = Cli({"analyze", Sample("dart.vn")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, Golden("dart.txt"));
+}
+
+TEST_F(Cli_Test, UsageErrorsExitWithTwo) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{}, "no command"},
+        {{"fly"}, "unknown command 'fly'"},
+        {{"analyze"}, "no design file"},
+        {{"analyze", "--program-dir"}, "--program-dir needs a folder"},
+        {{"analyze", "--fast", "x.vn"}, "unknown option '--fast'"},
+        {{"stats", "a.vn", "b.vn"}, "only one file"},
+        {{"new"}, "no output file"},
+        {{"analyze", "--program-dir", "/no/such/folder", "x.vn"}, "is not a folder"},
+    };
+    for (const auto& c : cases) {
+        Cli_Run r = Cli(c.args);
+        EXPECT_EQ(r.status, 2) << c.says;
+        EXPECT_EQ(r.out, "") << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("vanu-cli --help"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(Cli_Test, HelpDescribesEveryCommand) {
+    for (const char* help : {"--help", "-h"}) {
+        Cli_Run r = Cli({help});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        for (const char* word : {"Usage: vanu-cli", "analyze", "stats", "new", "plans", "--program-dir"})
+            EXPECT_NE(r.out.find(word), std::string::npos) << word;
+    }
+    Cli_Run r = Cli({"analyze", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Usage: vanu-cli"), std::string::npos);
+}
+
+TEST_F(Cli_Test, FileNamedLikeAnOptionAfterTheDoubleDash) {
+    fs::copy_file(Source_Data / "dart.vn", dir / "-odd.vn");
+    const std::string previous = fs::current_path().string();
+    fs::current_path(dir);
+    Cli_Run r = Cli({"analyze", "--program-dir", program.string(), "--", "-odd.vn"});
+    fs::current_path(previous);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, Golden("dart.txt"));
+}
+
+}  // namespace
