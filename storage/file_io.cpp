@@ -68,11 +68,13 @@ struct Descriptor {
 std::optional<FileError> Read_Whole_File(const std::string& path, std::string& content) {
     if (Is_Bad_File_Name(path)) return Read_Error(Bad_File_Name, path);
     Descriptor file;
-    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a named pipe cannot hold the program up; only a
+    // regular file is read.
+    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file.fd < 0) return Read_Error(Error_Number_For_Errno(errno), path);
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) return Read_Error(Error_Number_For_Errno(errno), path);
-    if (S_ISDIR(info.st_mode)) return Read_Error(Path_File_Access_Error, path);
+    if (!S_ISREG(info.st_mode)) return Read_Error(Path_File_Access_Error, path);
 
     std::string text;
     char buffer[8192];

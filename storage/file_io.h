@@ -36,8 +36,8 @@ FileError Write_Error(int number, const std::string& path);
 // Files larger than this are not ours (a design or configuration is well under 2 kB).
 constexpr std::size_t Max_Text_File_Size = 1 << 20;
 
-// The whole content of `path`; an error when it cannot be opened or read, when it is a
-// folder, or when it is larger than Max_Text_File_Size.
+// The whole content of `path`; an error when it cannot be opened or read, when it is not a
+// regular file (a folder, a device, a pipe), or when it is larger than Max_Text_File_Size.
 std::optional<FileError> Read_Whole_File(const std::string& path, std::string& content);
 
 // A path that the system would not read as given (empty, or holding a NUL character).

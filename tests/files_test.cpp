@@ -464,6 +464,7 @@ TEST(TextForm, ErrorMessageNamesTheFileAndTheLine) {
 TEST(DesignFile, FileThatCannotBeReadIsRefused) {
     TempFolder folder;
     Write_Bytes(folder.File("plain"), "x");
+    ASSERT_EQ(0, mkfifo(folder.File("pipe").c_str(), 0600));  // opening it must not wait for a writer
     const struct {
         std::string Path;
         int Number;
@@ -471,6 +472,8 @@ TEST(DesignFile, FileThatCannotBeReadIsRefused) {
     } cases[] = {
         {folder.File("missing.vn"), 53, "File not found: \"" + folder.File("missing.vn") + "\""},
         {folder.Path(), 75, "Path/File access error: \"" + folder.Path() + "\""},
+        {folder.File("pipe"), 75, "Path/File access error"},
+        {"/dev/zero", 75, "Path/File access error"},
         {folder.File("plain/x.vn"), 76, "Path not found: \"" + folder.File("plain/x.vn") + "\""},
         {"", 52, "Bad file name or number: \"\""},
         {std::string("a\0b", 3), 52, "Bad file name or number"},
