@@ -77,7 +77,7 @@ const Stat_Line Stat_Lines[] = {
 };
 constexpr int Stat_Line_Count = sizeof Stat_Lines / sizeof Stat_Lines[0];
 
-double Degrees(float radians) { return radians * 180 / PI; }
+double Degrees(float radians) { return static_cast<double>(radians) * 180 / PI; }
 
 // The tip's leading edge aft of the root's; `panel_span` is the half span of a wing or
 // stabilizer and the whole height of the vertical tail.

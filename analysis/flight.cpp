@@ -194,7 +194,7 @@ void Analyze(State& state, Flight_Trace& t) {
             break;
         }
         t.i_h = t.K1 / ((t.K2 / t.K3) * t.K4 + t.K5);
-        t.Stab_Degrees = static_cast<float>(t.i_h * 180 / PI);
+        t.Stab_Degrees = static_cast<float>(static_cast<double>(t.i_h) * 180 / PI);
         if (!All_Finite({t.K1, t.K2, t.K3, t.K4, t.K5, t.i_h, t.Stab_Degrees})) {
             r.Flyable = false;
             Append_Block(report, Unusable_Values_Problem);
