@@ -1,0 +1,103 @@
+// Open Design plus "Will it Fly?" on a sample design, and the steps it is made of.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "app/commands.h"
+#include "app/prompts.h"
+#include "model/limits.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every question with OK and every open dialog with one file.
+class Bench_Prompts : public vanu::Prompts {
+public:
+    std::string Path;
+    vanu::Answer Message_Box(const std::string&, vanu::Buttons, vanu::Icon,
+                             const std::string&) override {
+        return vanu::Answer::OK;
+    }
+    std::optional<std::string> Open_File(const vanu::FileDialog&) override { return Path; }
+    std::optional<std::string> Save_File(const vanu::FileDialog&) override { return Path; }
+    std::string Input_Box(const std::string&, const std::string&) override { return {}; }
+};
+
+// The program as it stands after start-up with the shipped configurations.
+vanu::State Started(Bench_Prompts& prompts) {
+    vanu::State state;
+    vanu::Start_Up(state, prompts, VANU_SOURCE_DATA);
+    prompts.Path = (fs::path(VANU_SOURCE_DATA) / "swept.vn").string();
+    return state;
+}
+
+void BM_Open_Design_And_Will_It_Fly(benchmark::State& bench) {
+    Bench_Prompts prompts;
+    const vanu::State started = Started(prompts);
+    for (auto _ : bench) {
+        vanu::State state = started;
+        vanu::Cmd_Open_Design(state, prompts);
+        vanu::Cmd_Will_It_Fly(state);
+        benchmark::DoNotOptimize(state.View.Info_Text.data());
+    }
+}
+BENCHMARK(BM_Open_Design_And_Will_It_Fly);
+
+void BM_Analyze(benchmark::State& bench) {
+    Bench_Prompts prompts;
+    vanu::State state = Started(prompts);
+    vanu::Cmd_Open_Design(state, prompts);
+    vanu::Calc_CG(state);
+    for (auto _ : bench) {
+        vanu::Analyze(state);
+        benchmark::DoNotOptimize(state.Result.Report.data());
+    }
+}
+BENCHMARK(BM_Analyze);
+
+void BM_Show_Stats(benchmark::State& bench) {
+    Bench_Prompts prompts;
+    vanu::State state = Started(prompts);
+    vanu::Cmd_Open_Design(state, prompts);
+    for (auto _ : bench) {
+        vanu::Show_Stats(state);
+        benchmark::DoNotOptimize(state.View.Tab_Right[0].data());
+    }
+}
+BENCHMARK(BM_Show_Stats);
+
+// The refresh of all pages after a load: Set_Limits and Show_All for five tabs.
+void BM_Refresh_All_Pages(benchmark::State& bench) {
+    Bench_Prompts prompts;
+    vanu::State state = Started(prompts);
+    vanu::Cmd_Open_Design(state, prompts);
+    for (auto _ : bench) {
+        vanu::Refresh_All_Pages(state);
+        benchmark::DoNotOptimize(state.View.Bars[1][3].Caption.data());
+    }
+}
+BENCHMARK(BM_Refresh_All_Pages);
+
+// One step of a drag across the wing-span bar with a computed sweep angle.
+void BM_Span_Drag_Step(benchmark::State& bench) {
+    Bench_Prompts prompts;
+    vanu::State state = Started(prompts);
+    vanu::Cmd_Open_Design(state, prompts);
+    vanu::Change_Tab(state, vanu::WingTab);
+    vanu::Bar_Mouse_Down(state, prompts, vanu::WingTab, 0, vanu::MouseButton::Left);
+    float pct = 10;
+    for (auto _ : bench) {
+        vanu::Bar_Mouse_Move(state, vanu::WingTab, 0, pct);
+        pct = pct >= 90 ? 10 : pct + 0.37f;
+        benchmark::DoNotOptimize(state.View.Bars[1][3].Caption.data());
+    }
+    vanu::Bar_Mouse_Up(state);
+}
+BENCHMARK(BM_Span_Drag_Step);
+
+}  // namespace
