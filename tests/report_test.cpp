@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis.h"
 #include "analysis/flight.h"
@@ -423,6 +424,51 @@ TEST(Degenerate, DesignsWithoutAFigureAreUnflyableAndSaySo) {
         EXPECT_TRUE(std::isfinite(s.Result.Stab_Angle)) << c.name;
         EXPECT_TRUE(std::isfinite(s.Result.Neutral_Point)) << c.name;
         for (const std::string& pane : s.View.Tab_Right) EXPECT_FALSE(Holds_Garbage(pane)) << c.name << pane;
+    }
+}
+
+}  // namespace
+}  // namespace vanu
+
+namespace vanu {
+namespace {
+
+// One value at a time set to something no clamped design or checked configuration holds.
+TEST(Degenerate, ExtremeValuesNeverShowGarbage) {
+    const float extremes[] = {0, -1, 1e-30f, 1e30f, 3.4e38f, -3.4e38f, std::nanf(""), INFINITY, -INFINITY};
+    std::vector<std::function<float&(State&)>> fields = {
+        [](State& s) -> float& { return s.Design.Fuse_Length; },
+        [](State& s) -> float& { return s.Design.Nose_Mass; },
+        [](State& s) -> float& { return s.Design.Velocity; },
+        [](State& s) -> float& { return s.Section_Stall_Angle; },
+    };
+    for (int i = Wing; i <= VerticalTail; ++i) {
+        fields.push_back([i](State& s) -> float& { return s.Design.Surfaces[i].Span; });
+        fields.push_back([i](State& s) -> float& { return s.Design.Surfaces[i].Root_Chord; });
+        fields.push_back([i](State& s) -> float& { return s.Design.Surfaces[i].Taper_Ratio; });
+        fields.push_back([i](State& s) -> float& { return s.Design.Surfaces[i].LE_Angle; });
+        fields.push_back([i](State& s) -> float& { return s.Design.Surfaces[i].X_Location; });
+    }
+    for (float Configuration::*field :
+         {&Configuration::Wing_Thickness, &Configuration::Wing_Density, &Configuration::Fuse_LDensity,
+          &Configuration::Fuse_Width, &Configuration::Fuse_Depth, &Configuration::Airfoil_Cla,
+          &Configuration::Air_Density})
+        fields.push_back([field](State& s) -> float& { return s.Design.Configuration.*field; });
+
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        for (float value : extremes) {
+            State s = Worked_Example();
+            fields[f](s) = value;
+            s = Fly(s);
+            const std::string where = "field " + std::to_string(f) + " = " + std::to_string(value);
+            EXPECT_FALSE(Holds_Garbage(s.Result.Report)) << where << "\n" << Visible(s.Result.Report);
+            for (const std::string& pane : s.View.Tab_Right) EXPECT_FALSE(Holds_Garbage(pane)) << where;
+            EXPECT_TRUE(std::isfinite(s.Result.CG)) << where;
+            EXPECT_TRUE(std::isfinite(s.Result.Stab_Angle)) << where;
+            EXPECT_TRUE(std::isfinite(s.Result.Neutral_Point)) << where;
+            // a flyable verdict always comes with the statistics section
+            if (s.Result.Flyable) EXPECT_NE(s.Result.Report.find(Statistics_Start), std::string::npos) << where;
+        }
     }
 }
 
