@@ -1,0 +1,116 @@
+// "Will it Fly?" on arbitrary design values. A design as a file leaves it (finite numbers,
+// a configuration of finite numbers above zero) is analysed raw: nothing may crash. The
+// same design after the limits and clamping the window applies must also give a report
+// and statistics panes without "nan" or "inf".
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "model/limits.h"
+#include "model/state.h"
+
+namespace {
+
+using namespace vanu;
+
+class Bytes {
+  public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    // The next four bytes as a float, any bit pattern; `fallback` once the bytes run out.
+    float Raw(float fallback) {
+        if (pos_ + 4 > size_) return fallback;
+        float value;
+        std::memcpy(&value, data_ + pos_, 4);
+        pos_ += 4;
+        return value;
+    }
+    std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+
+  private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+float Positive(float value, float fallback) { return std::isfinite(value) && value > 0 ? value : fallback; }
+
+bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "nan" or "inf" as a word of their own, in any case: what printing a non-finite value leaves.
+bool Has_Non_Finite_Text(const std::string& text) {
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        std::string word = text.substr(i, 3);
+        for (char& c : word) c = static_cast<char>(c | 0x20);
+        if (word != "nan" && word != "inf") continue;
+        const bool starts = i == 0 || !Is_Letter(text[i - 1]);
+        const bool ends = i + 3 == text.size() || !Is_Letter(text[i + 3]) ||
+                          text.compare(i, 8, "infinity") == 0 || text.compare(i, 8, "INFINITY") == 0;
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
+void Check_Texts(const State& state) {
+    if (Has_Non_Finite_Text(state.Result.Report) || Has_Non_Finite_Text(state.View.Info_Text)) std::abort();
+    for (const std::string& pane : state.View.Tab_Right) {
+        if (Has_Non_Finite_Text(pane)) std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    State raw;
+    GliderDesign& d = raw.Design;
+    float values[3 + 3 * 5];
+    const float defaults[] = {65, 8, 20, 30, 80, 10, 1, 0, 57, 40, 8, 1, 0, 57, 20, 8, 1, 0};
+    for (std::size_t i = 0; i < sizeof values / sizeof values[0]; ++i) values[i] = in.Raw(defaults[i]);
+    Configuration& c = d.Configuration;
+    float* limits[] = {&c.Max_Wing_Span, &c.Max_Wing_Width, &c.Wing_Thickness, &c.Wing_Density,
+                       &c.Max_Fuse_Length, &c.Fuse_LDensity, &c.Fuse_Width, &c.Fuse_Depth,
+                       &c.Max_Nose_Mass, &c.Airfoil_Cla, &c.Air_Density};
+    const float limit_defaults[] = {100, 15, 0.16f, 160, 100, 0.01f, 0.6f, 1.2f, 30, 6, 1.225f};
+    for (int i = 0; i < 11; ++i) *limits[i] = Positive(in.Raw(limit_defaults[i]), limit_defaults[i]);
+    const std::uint8_t options = in.Byte();
+    d.OnePiece = options & 1;
+    for (int s = Wing; s <= VerticalTail; ++s) d.Sweep_Type[s] = static_cast<SweepType>(in.Byte() % 3);
+
+    auto assign = [&](State& state, bool finite_only) {
+        GliderDesign& g = state.Design;
+        auto v = [&](int i) { return finite_only ? Finite(values[i], defaults[i]) : values[i]; };
+        g.Fuse_Length = v(0);
+        g.Nose_Mass = v(1);
+        g.Velocity = v(2);
+        for (int s = Wing; s <= VerticalTail; ++s) {
+            Surface& f = g.Surfaces[s];
+            const int base = 3 + (s - 1) * 5;
+            f.X_Location = v(base);
+            f.Span = v(base + 1);
+            f.Root_Chord = v(base + 2);
+            f.Taper_Ratio = v(base + 3);
+            f.LE_Angle = v(base + 4);
+        }
+    };
+
+    // Raw, as a file holds them: finite, unchecked against the limits.
+    State clamped = raw;
+    assign(raw, true);
+    Calc_CG(raw);
+    Show_Stats(raw);
+    Analyze(raw);
+
+    // Any value at all, then the limits and clamping of the window.
+    assign(clamped, false);
+    Set_Limits(clamped);
+    Show_All(clamped);
+    Show_Stats(clamped);
+    Analyze(clamped);
+    Check_Texts(clamped);
+    return 0;
+}
