@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -192,6 +193,27 @@ TEST(DesignFile, EveryFormRoundTripsByteForByte) {
     EXPECT_EQ(SweepType::StraightTrailingEdge, read.Sweep_Type[Stabilizer]);
     EXPECT_EQ(0.1234567f, read.Surfaces[Wing].Root_Chord);
     EXPECT_EQ(1e-8f, read.Nose_Mass);
+}
+
+// The window program runs in the user's locale; a decimal comma in a number would split it
+// into two items and shift every line after it.
+TEST(DesignFile, NumbersAreWrittenWithAPointInAnyLocale) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma_locale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            comma_locale = name;
+            break;
+        }
+    }
+    if (comma_locale == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const std::string text = Design_Text(Default_Design());
+    GliderDesign read;
+    const auto error = Read_Design_Text(Read_Bytes(Test_Data + "/swift.vn"), "swift.vn", read);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(Read_Bytes(Test_Data + "/untitled.vn"), text) << comma_locale;
+    ASSERT_FALSE(error);
+    EXPECT_EQ(37.46f, read.Fuse_Length);
 }
 
 TEST(ConfigFile, WrittenByteForByteAndSharedWithTheDesignFile) {
