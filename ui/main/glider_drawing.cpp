@@ -63,15 +63,15 @@ void Clear(QPainter& painter, QSizeF area) {
 }  // namespace
 
 float Fit_Factor(float base, float needed) {
-    float k = 1;
-    if (!(base > 0) || !std::isfinite(base) || !std::isfinite(needed)) return k;
-    if (base >= needed) return k;
+    if (!(base > 0) || !std::isfinite(base) || !std::isfinite(needed)) return 1;
+    if (base >= needed) return 1;
     // Jump close to the answer, then take the last few steps of 0.05 one at a time, so a
     // tall narrow area never spins through millions of steps.
-    const double steps = std::floor((static_cast<double>(needed) / base - 1) / 0.05) - 1;
-    if (steps > 0) k = static_cast<float>(1 + 0.05 * steps);
-    for (int i = 0; i < 1000 && k * base < needed; ++i) k += 0.05f;
-    return k;
+    // k = 1 + 0.05 n, counted in whole steps so no rounding error piles up.
+    const double b = base, wanted = needed;
+    double steps = std::max(0.0, std::floor((wanted / b - 1) / 0.05) - 1);
+    for (int i = 0; i < 100 && (1 + 0.05 * steps) * b < wanted; ++i) steps += 1;
+    return static_cast<float>(1 + 0.05 * steps);
 }
 
 void Draw_Glider(QPainter& painter, const State& state, QSizeF area) {

@@ -183,7 +183,8 @@ QWidget* frmMain::Build_Information_Page() {
     info_box_->setReadOnly(true);
     info_box_->setLineWrapMode(QPlainTextEdit::NoWrap);
     info_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    info_box_->setTabStopDistance(QFontMetricsF(info_box_->font()).averageCharWidth() * 8);
+    // Stops every seven and a half average characters line up most of the report's columns.
+    info_box_->setTabStopDistance(QFontMetricsF(info_box_->font()).averageCharWidth() * 7.5);
     page->Set_Placer([this](const QSize& size) {
         const int m = Twips_To_Pixels(120);
         const int name_height = std::max(Twips_To_Pixels(210), name_box_->sizeHint().height());

@@ -8,8 +8,8 @@ namespace vanu {
 
 namespace {
 constexpr int Margin = 8;
-// Tab stops every eight average characters, as the statistics texts are laid out for.
-constexpr int Tab_Stop_Characters = 8;
+// One tab stop past the longest label ("Planform Area"), so every value lines up.
+constexpr int Tab_Stop_Characters = 14;
 }  // namespace
 
 StatsPane::StatsPane(QWidget* parent) : QWidget(parent) {}
