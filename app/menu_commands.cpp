@@ -84,10 +84,12 @@ bool Cmd_Exit(State& state, Prompts& prompts) {
 }
 
 void Cmd_Open_Config(State& state, Prompts& prompts) {
+    const std::string previous = state.Design.Configuration.Config_Filename;
     state.Entry_Text.clear();
     prompts.Show_Open_Config(state);  // a dialog that cannot be shown counts as cancelled
     if (state.Entry_Text.empty()) return;
-    Read_Config(state, prompts);
+    // a refused file leaves the configuration as it was, its file name included
+    if (!Read_Config(state, prompts)) state.Design.Configuration.Config_Filename = previous;
     Set_Limits(state);
     Show_All(state);
     Refresh_All_Pages(state);

@@ -62,10 +62,13 @@ TEST_F(App_Test, StartUpShowsEveryBarAndEndsOnTheMainTabWithTheGliderDrawn) {
                                   {"80.00", "10.00", "1.00", "0.00", "20.00"},
                                   {"40.00", "8.00", "1.00", "0.00", nullptr},
                                   {"20.00", "8.00", "1.00", "0.00", nullptr}};
-    for (int tab = 0; tab < 4; ++tab)
-        for (int row = 0; row < 5; ++row)
-            if (captions[tab][row])
+    for (int tab = 0; tab < 4; ++tab) {
+        for (int row = 0; row < 5; ++row) {
+            if (captions[tab][row]) {
                 EXPECT_EQ(state.View.Bars[tab][row].Caption, captions[tab][row]) << tab << row;
+            }
+        }
+    }
     EXPECT_EQ(state.View.Current_Tab, MainTab);
     EXPECT_EQ(state.View.Drawn, DrawnView::Glider);
     for (const std::string& pane : state.View.Tab_Right) EXPECT_EQ(pane, "");

@@ -347,7 +347,9 @@ TEST_F(App_Test, RefusedConfigurationKeepsTheCurrentOne) {
     EXPECT_EQ(prompts.Messages.back().Symbol, Icon::Stop);
     EXPECT_NE(prompts.Messages.back().Text.find("bad.cfg"), std::string::npos);
     EXPECT_EQ(state.Design.Configuration.Config_Name, "Default Balsa");
+    EXPECT_EQ(state.Design.Configuration.Config_Filename, "default.cfg");
     EXPECT_FLOAT_EQ(state.Design.Configuration.Max_Wing_Span, 100);
+    EXPECT_EQ(state.Entry_Text, "");
 }
 
 TEST_F(App_Test, EditConfigurationAppliesOnlyAnAcceptedEdit) {

@@ -33,7 +33,7 @@ public:
 
     // A message box titled `title`, answered with `answer`.
     void Expect_Message(const std::string& title, Answer answer = Answer::OK) {
-        Expected e{Step::Message};
+        Expected e(Step::Message);
         e.title = title;
         e.answer = answer;
         script_.push_back(e);
@@ -43,20 +43,20 @@ public:
     void Expect_Save(std::optional<std::string> path) { Expect_File(Step::Save, path); }
     // The entry box: the typed text with Return, or nullopt for Escape.
     void Expect_Entry(std::optional<std::string> typed) {
-        Expected e{Step::Entry};
+        Expected e(Step::Entry);
         e.path = typed;
         script_.push_back(e);
     }
     // An entry box that cannot be shown.
     void Expect_Entry_Not_Shown() {
-        Expected e{Step::Entry};
+        Expected e(Step::Entry);
         e.shown = false;
         script_.push_back(e);
     }
     // A window dialog; `action` plays the user's part in it, `shown` false when it cannot
     // be shown.
     void Expect_Dialog(Step step, std::function<void(State&)> action, bool shown = true) {
-        Expected e{step};
+        Expected e(step);
         e.action = std::move(action);
         e.shown = shown;
         script_.push_back(e);
@@ -118,6 +118,7 @@ public:
 
 private:
     struct Expected {
+        explicit Expected(Step s) : step(s) {}
         Step step;
         std::string title;
         Answer answer = Answer::OK;
@@ -141,7 +142,7 @@ private:
     }
 
     void Expect_File(Step step, std::optional<std::string> path) {
-        Expected e{step};
+        Expected e(step);
         e.path = std::move(path);
         script_.push_back(e);
     }
