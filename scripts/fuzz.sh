@@ -15,7 +15,7 @@ generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_COMPILER=clang++ \
     -DVANU_FUZZ=ON -DVANU_GUI=OFF -DVANU_BENCH=OFF -DVANU_SANITIZE=OFF
 fi
 cmake --build "$build" --target "${targets[@]}" -j "$jobs"

@@ -638,6 +638,21 @@ TEST(AtomicFile, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(2u, Folder_Entries(folder.Path()).size());
 }
 
+// Root may write into any folder, so this only shows for an ordinary user.
+TEST(AtomicFile, ReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+    TempFolder folder;
+    const std::string path = folder.File("dart.vn");
+    Write_Bytes(path, "old");
+    ASSERT_EQ(0, chmod(folder.Path().c_str(), 0555));
+    const auto error = Write_File_Atomically(path, "new");
+    chmod(folder.Path().c_str(), 0755);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(70, error->Number);
+    EXPECT_EQ("Permission denied: could not write \"" + path + "\"", error->Description);
+    EXPECT_EQ("old", Read_Bytes(path));
+}
+
 TEST(AtomicFile, DiskFullKeepsTheOldFile) {
     TempFolder folder;
     const std::string disk = folder.File("disk");
