@@ -71,11 +71,10 @@ void Report_Messages(const Cli_Prompts& prompts) {
 }
 
 // The state the program has after its start-up; a copy of it stands for a fresh start.
-bool Start(State& state, const std::string& program_dir) {
+void Start(State& state, const std::string& program_dir) {
     Cli_Prompts prompts;
     Start_Up(state, prompts, program_dir);
     Report_Messages(prompts);  // a missing default.cfg only warns: the built-in one serves
-    return true;
 }
 
 // Open Design as its command runs it; false (the reason on standard error) when the file
@@ -90,10 +89,6 @@ bool Open_Design(State& state, Cli_Prompts& prompts, const std::string& file) {
     Report_Messages(prompts);
     return false;
 }
-
-}  // namespace
-
-namespace {
 
 // What one file gave: its report, or the messages that say why it was refused.
 struct Analysis {

@@ -1,0 +1,148 @@
+// The configuration, print and about commands with each answer of their dialogs.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/commands.h"
+#include "app_fixture.h"
+#include "fake_prompts.h"
+#include "model/limits.h"
+
+namespace vanu::testing {
+namespace {
+
+using Step = Fake_Prompts::Step;
+
+// A design whose statistics and verdict are showing, so a command that clears them is seen.
+void Analysed(State& state) {
+    Cmd_Will_It_Fly(state);
+    ASSERT_TRUE(state.Result.Flyable) << state.View.Info_Text;
+    state.View.Temp_Status = "Glider Saved";
+}
+
+TEST_F(App_Test, PrintPlansRefusesUnflyableAndUntitledDesigns) {
+    const std::string before = Describe(state);
+    prompts.Expect_Message("Not Flyable");
+    EXPECT_FALSE(Cmd_Print_Plans(state, prompts));
+    EXPECT_EQ(prompts.Messages.back().Text, "Your glider must be flyable before you can print plans.");
+    EXPECT_EQ(prompts.Messages.back().Symbol, Icon::Exclamation);
+    EXPECT_EQ(prompts.Messages.back().Kind, Buttons::OK);
+    EXPECT_EQ(Describe(state), before);
+
+    Cmd_Will_It_Fly(state);
+    const std::string flown = Describe(state);
+    prompts.Expect_Message("Not Named");
+    EXPECT_FALSE(Cmd_Print_Plans(state, prompts));
+    EXPECT_EQ(prompts.Messages.back().Text, "Please give your glider a name.");
+    EXPECT_EQ(Describe(state), flown);
+    EXPECT_EQ(prompts.Busy_Changes, 0);
+}
+
+TEST_F(App_Test, PrintPlansShowsItsStatusWhilePrinting) {
+    for (const char* name : {"untitled", "", "Dart"}) {
+        Cmd_Will_It_Fly(state);
+        Name_Changed(state, name);
+        prompts.Expect_Dialog(Step::Print, nullptr);
+        EXPECT_TRUE(Cmd_Print_Plans(state, prompts)) << name;
+        EXPECT_EQ(prompts.Info_While_Printing.back(), "Printing ... Please Wait");
+        EXPECT_EQ(state.View.Info_Status, "");
+        EXPECT_FALSE(prompts.Busy);
+    }
+    prompts.Expect_Dialog(Step::Print, nullptr, false);
+    EXPECT_FALSE(Cmd_Print_Plans(state, prompts));
+}
+
+TEST_F(App_Test, EveryEditAfterWillItFlyForbidsPrinting) {
+    Name_Changed(state, "Dart");
+    Cmd_Will_It_Fly(state);
+    Step_Sweep(state, Stabilizer);
+    EXPECT_TRUE(state.Result.Flyable);  // a sweep type leaves the verdict
+    prompts.Expect_Entry("60");
+    Type_Value(state, prompts, MainTab, 0);
+    EXPECT_FALSE(state.Result.Flyable);
+    prompts.Expect_Message("Not Flyable");
+    EXPECT_FALSE(Cmd_Print_Plans(state, prompts));
+}
+
+TEST_F(App_Test, OpenConfigurationReadsTheChosenFile) {
+    fs::copy_file(fs::path(VANU_SOURCE_DATA) / "light.cfg", dir.path() / "light.cfg");
+    Analysed(state);
+    const std::string before = Describe(state);
+    prompts.Expect_Dialog(Step::Open_Config, nullptr);  // cancelled
+    Cmd_Open_Config(state, prompts);
+    EXPECT_EQ(Describe(state), before);
+    prompts.Expect_Dialog(Step::Open_Config, nullptr, false);  // cannot be shown
+    Cmd_Open_Config(state, prompts);
+    EXPECT_EQ(Describe(state), before);
+
+    prompts.Expect_Dialog(Step::Open_Config, [](State& s) {
+        s.Design.Configuration.Config_Filename = "light.cfg";
+        s.Entry_Text = "light.cfg";
+    });
+    Cmd_Open_Config(state, prompts);
+    const Configuration& c = state.Design.Configuration;
+    EXPECT_EQ(c.Config_Filename, "light.cfg");
+    EXPECT_EQ(c.Config_Name, "Light Balsa (1/16 in sheet)");
+    EXPECT_FLOAT_EQ(c.Wing_Density, 100);
+    EXPECT_EQ(state.Entry_Text, "");  // the bars can be dragged at once
+    EXPECT_FALSE(state.Result.Flyable);
+    EXPECT_TRUE(state.Result.Mass_Valid);
+    EXPECT_EQ(state.View.Info_Text, "");
+    EXPECT_NE(state.View.Tab_Right[MainTab], "");
+    EXPECT_EQ(state.View.Current_Tab, MainTab);
+    EXPECT_FLOAT_EQ(state.Limits(WingTab, 1, Limit_Max), 10.16f);
+}
+
+TEST_F(App_Test, RefusedConfigurationKeepsTheCurrentOne) {
+    Write_All(dir.path() / "bad.cfg", "\"Bad\"\r\n\"maximum wing span (cm)\",0\r\n");
+    prompts.Expect_Dialog(Step::Open_Config, [](State& s) {
+        s.Design.Configuration.Config_Filename = "bad.cfg";
+        s.Entry_Text = "bad.cfg";
+    });
+    prompts.Expect_Message("Vanu");
+    Cmd_Open_Config(state, prompts);
+    EXPECT_EQ(prompts.Messages.back().Symbol, Icon::Stop);
+    EXPECT_NE(prompts.Messages.back().Text.find("bad.cfg"), std::string::npos);
+    EXPECT_EQ(state.Design.Configuration.Config_Name, "Default Balsa");
+    EXPECT_EQ(state.Design.Configuration.Config_Filename, "default.cfg");
+    EXPECT_FLOAT_EQ(state.Design.Configuration.Max_Wing_Span, 100);
+    EXPECT_EQ(state.Entry_Text, "");
+}
+
+TEST_F(App_Test, EditConfigurationAppliesOnlyAnAcceptedEdit) {
+    Analysed(state);
+    const std::string before = Describe(state);
+    prompts.Expect_Dialog(Step::Config_Editor, [](State& s) {
+        s.Design.Configuration.Max_Wing_Span = 50;  // a cancelled editor stores nothing
+        s.Design.Configuration.Max_Wing_Span = 100;
+        s.Config_Accepted = false;
+    });
+    Cmd_Edit_Config(state, prompts);
+    EXPECT_EQ(Describe(state), before);
+
+    prompts.Expect_Dialog(Step::Config_Editor, [](State& s) {
+        s.Design.Configuration.Max_Wing_Span = 50;
+        s.Config_Accepted = true;
+    });
+    Cmd_Edit_Config(state, prompts);
+    EXPECT_FALSE(state.Config_Accepted);
+    EXPECT_FLOAT_EQ(state.Design.Surfaces[Wing].Span, 50);  // cut back to the new limit
+    EXPECT_FALSE(state.Result.Flyable);
+    EXPECT_TRUE(state.Result.Mass_Valid);
+    EXPECT_EQ(state.View.Info_Text, "");
+    EXPECT_EQ(state.View.Current_Tab, MainTab);
+    EXPECT_EQ(state.View.Bars[WingTab][0].Caption, "50.00");
+}
+
+TEST_F(App_Test, AboutShowsTheIntroductionBox) {
+    const std::string before = Describe(state);
+    prompts.Expect_Dialog(Step::About, nullptr);
+    Cmd_About(prompts);
+    prompts.Expect_Dialog(Step::About, nullptr, false);
+    Cmd_About(prompts);
+    EXPECT_EQ(Describe(state), before);
+}
+
+}  // namespace
+}  // namespace vanu::testing
