@@ -1,0 +1,114 @@
+// Starts a program and reports how long it took until its first top-level window was mapped
+// on the X display, and its peak resident memory a moment later; then ends it.
+// Usage: launch_timer [--settle MS] COMMAND [ARGS...]
+// Prints: shown_ms=<milliseconds> peak_rss_kb=<kilobytes>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+long Window_Pid(Display* display, Window window) {
+    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
+    if (pid_atom == None) return -1;
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && count == 1 && format == 32)
+        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
+long Peak_Rss_Kb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int first = 1;
+    int settle_ms = 500;
+    if (argc > 2 && std::strcmp(argv[1], "--settle") == 0) {
+        settle_ms = std::atoi(argv[2]);
+        first = 3;
+    }
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: launch_timer [--settle MS] COMMAND [ARGS...]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "launch_timer: cannot open the display\n");
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[first], argv + first);
+        std::perror("launch_timer: exec");
+        _exit(127);
+    }
+
+    double shown_ms = -1;
+    const int fd = ConnectionNumber(display);
+    while (shown_ms < 0) {
+        const double elapsed =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (elapsed > 30000) break;
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect &&
+                Window_Pid(display, event.xmap.window) == child) {
+                shown_ms = std::chrono::duration<double, std::milli>(
+                               std::chrono::steady_clock::now() - start).count();
+                break;
+            }
+        }
+        if (shown_ms >= 0) break;
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(fd, &fds);
+        timeval wait = {0, 20000};
+        select(fd + 1, &fds, nullptr, nullptr, &wait);
+        if (waitpid(child, nullptr, WNOHANG) == child) {
+            std::fprintf(stderr, "launch_timer: the program ended before showing a window\n");
+            return 1;
+        }
+    }
+    if (shown_ms < 0) {
+        std::fprintf(stderr, "launch_timer: no window within 30 s\n");
+        kill(child, SIGKILL);
+        return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(settle_ms));
+    const long peak = Peak_Rss_Kb(child);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    XCloseDisplay(display);
+    std::printf("shown_ms=%.1f peak_rss_kb=%ld\n", shown_ms, peak);
+    return 0;
+}
