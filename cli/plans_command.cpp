@@ -3,16 +3,10 @@
 #include "cli/plans_command.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <system_error>
-
-#include <QGuiApplication>
-#include <QString>
-#include <QtGlobal>
 
 #include "app/commands.h"
 #include "app/texts.h"
@@ -128,31 +122,6 @@ std::string Executable_Path() {
     return ec ? std::string() : exe.string();
 }
 
-QtMessageHandler Qt_Handler = nullptr;
-
-// The offscreen platform's note about a missing runtime folder says nothing about the
-// plans and would stand between the user and the program's own messages.
-void Quiet_Qt(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set"))
-        return;
-    if (Qt_Handler) {
-        Qt_Handler(type, context, message);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    }
-}
-
-// Fonts need a GUI application; without a display it draws offscreen.
-std::unique_ptr<QGuiApplication> Start_Qt() {
-    Qt_Handler = qInstallMessageHandler(Quiet_Qt);
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (!display && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "vanu-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 int Plans_Command(const std::vector<std::string>& words) {
@@ -173,8 +142,6 @@ int Plans_Command(const std::vector<std::string>& words) {
         if (!std::filesystem::is_directory(args.Program_Dir, ec))
             return Usage_Error("'" + args.Program_Dir + "' is not a folder");
     }
-
-    const std::unique_ptr<QGuiApplication> app = Start_Qt();
 
     State state;
     Pdf_Prompts prompts;

@@ -26,6 +26,8 @@ constexpr double Cm_Per_Inch = 2.54;
 QFont PainterCanvas::Plan_Font(const vanu::Font& font) {
     QFont qfont(Plan_Face);
     qfont.setStyleHint(QFont::TypeWriter);
+    // paper has no pixel grid to hint the outlines to
+    qfont.setHintingPreference(QFont::PreferNoHinting);
     qfont.setPointSizeF(font.Size);
     qfont.setBold(font.Bold);
     return qfont;

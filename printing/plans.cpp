@@ -1,11 +1,6 @@
 #include "printing/plans.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -14,6 +9,8 @@
 
 #include "printing/painter_canvas.h"
 #include "printing/pages.h"
+#include "printing/pdf_canvas.h"
+#include "printing/pdf_file.h"
 #include "storage/atomic_file.h"
 
 namespace vanu {
@@ -26,22 +23,23 @@ constexpr const char* No_Fonts = "The plans need the program's fonts, which are 
 constexpr const char* Unknown_Paper = "Unknown paper size: ";
 constexpr const char* Pdf_Failed = "The PDF of the plans could not be made.";
 
-// A PDF page has the resolution of a common laser printer, so line widths given in printer
-// pixels look on paper as they would from a printer.
-constexpr int Pdf_Resolution = 600;
+// Line widths are printer pixels; the PDF counts them as pixels of a common laser printer.
+constexpr double Pdf_Dpi = 600;
 // What common printers can print of a sheet: a quarter inch in from each edge.
-constexpr double Printable_Margin_Mm = 6.35;
+constexpr double Printable_Margin_Pt = 18;
 
 struct Paper {
     const char* Name;
-    QPageSize::PageSizeId Id;
+    double Width_Pt;
+    double Height_Pt;
 };
 
+// Portrait sheets, in the whole points printers and PDF viewers know them by.
 constexpr Paper Papers[] = {
-    {"A3", QPageSize::A3},         {"A4", QPageSize::A4},       {"A5", QPageSize::A5},
-    {"B4", QPageSize::B4},         {"B5", QPageSize::B5},       {"Letter", QPageSize::Letter},
-    {"Legal", QPageSize::Legal},   {"Tabloid", QPageSize::Tabloid},
-    {"Ledger", QPageSize::Ledger}, {"Executive", QPageSize::Executive},
+    {"A3", 842, 1191},      {"A4", 595, 842},      {"A5", 420, 595},
+    {"B4", 709, 1001},      {"B5", 499, 709},      {"Letter", 612, 792},
+    {"Legal", 612, 1008},   {"Tabloid", 792, 1224}, {"Ledger", 1224, 792},
+    {"Executive", 522, 756},
 };
 
 bool Same_Letters(const std::string& a, const char* b) {
@@ -53,19 +51,19 @@ bool Same_Letters(const std::string& a, const char* b) {
            });
 }
 
+const Paper* Find_Paper(const std::string& name) {
+    for (const Paper& paper : Papers)
+        if (Same_Letters(name, paper.Name)) return &paper;
+    return nullptr;
+}
+
 std::string Page_Failure(int page, const std::string& what) {
     return "Page " + std::to_string(page) + " of the plans was not printed. " + what;
 }
 
-std::optional<QPageSize::PageSizeId> Paper_Size(const std::string& name) {
-    for (const Paper& paper : Papers)
-        if (Same_Letters(name, paper.Name)) return paper.Id;
-    return std::nullopt;
-}
-
 }  // namespace
 
-bool Is_Paper_Size(const std::string& paper) { return Paper_Size(paper).has_value(); }
+bool Is_Paper_Size(const std::string& paper) { return Find_Paper(paper) != nullptr; }
 
 PrintOutcome Print_Plans_On_Printer(const State& state, std::string& error) {
     error.clear();
@@ -91,35 +89,22 @@ PrintOutcome Print_Plans_On_Printer(const State& state, std::string& error) {
     return PrintOutcome::Printed;
 }
 
-std::optional<std::string> Write_Plans_Pdf(const State& state, const std::string& path,
-                                           const std::string& paper) {
-    if (!QGuiApplication::instance()) return std::string(No_Fonts);
-    const std::optional<QPageSize::PageSizeId> size = Paper_Size(paper);
-    if (!size) return Unknown_Paper + paper;
-
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(Pdf_Resolution);
-        writer.setPageLayout(QPageLayout(QPageSize(*size), QPageLayout::Portrait,
-                                         QMarginsF(Printable_Margin_Mm, Printable_Margin_Mm,
-                                                   Printable_Margin_Mm, Printable_Margin_Mm),
-                                         QPageLayout::Millimeter));
-        writer.setTitle(QString::fromStdString(state.Design.Glider_Name));
-        writer.setCreator("Vanu");
-        PainterCanvas canvas(&writer, PainterCanvas::Documents::Pages_Of_One_File);
-        const bool drawn = Print_Plan_Pages(canvas, state);
-        if (!canvas.Finish() || !drawn) {
-            return canvas.Error().empty() ? std::string(Pdf_Failed)
-                                          : Pdf_Failed + (" " + canvas.Error());
-        }
-    }
-    if (const auto failure =
-            Write_File_Atomically(path, std::string(bytes.constData(), bytes.size())))
+std::optional<std::string> Write_Pdf(const std::string& path, const std::string& paper,
+                                     const std::string& title,
+                                     const std::function<bool(PlanCanvas&)>& draw) {
+    const Paper* sheet = Find_Paper(paper);
+    if (!sheet) return Unknown_Paper + paper;
+    PdfCanvas canvas(sheet->Width_Pt, sheet->Height_Pt, Printable_Margin_Pt, Pdf_Dpi);
+    if (!draw(canvas)) return std::string(Pdf_Failed);
+    if (const auto failure = Write_File_Atomically(path, canvas.Pdf(title)))
         return Error_Message(*failure);
     return std::nullopt;
+}
+
+std::optional<std::string> Write_Plans_Pdf(const State& state, const std::string& path,
+                                           const std::string& paper) {
+    return Write_Pdf(path, paper, state.Design.Glider_Name,
+                     [&](PlanCanvas& canvas) { return Print_Plan_Pages(canvas, state); });
 }
 
 }  // namespace vanu

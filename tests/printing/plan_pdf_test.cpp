@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 
 #include <array>
@@ -19,6 +22,8 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "printing/pages.h"
+#include "printing/painter_canvas.h"
 #include "printing/plans.h"
 #include "storage/design_file.h"
 
@@ -163,13 +168,8 @@ int Page_Count(const fs::path& pdf) {
     return std::stoi(m[1]);
 }
 
-TEST_F(PlanPdf, ThreePagesAndTrueLengthsAtFullSize) {
-    if (!Have("mutool") || !Have("pdfinfo")) GTEST_SKIP() << "mutool or pdfinfo is not installed";
-    const fs::path pdf = dir_ / "dart.pdf";
-    ASSERT_EQ(Write_Plans_Pdf(Small_Glider(), pdf.string(), "A4"), std::nullopt);
-    EXPECT_EQ(Page_Count(pdf), 3);
-
-    // outlines are 4 printer pixels wide: at 600 dpi 0.48 pt
+// Outlines are 4 printer pixels wide, at 600 dpi 0.48 pt: their 10 cm edges on each page.
+void Expect_True_Lengths(const fs::path& pdf) {
     int ten_cm_outlines[4] = {};
     for (const Segment& s : Traced_Segments(pdf))
         if (std::fabs(s.width - 4 * 72.0 / 600) < 1e-3 && std::fabs(s.length - Ten_Cm_Pt) < 0.005)
@@ -177,6 +177,50 @@ TEST_F(PlanPdf, ThreePagesAndTrueLengthsAtFullSize) {
     // the four half-span edges of the wing; the vertical tail's leading and trailing edges
     EXPECT_EQ(ten_cm_outlines[2], 4);
     EXPECT_EQ(ten_cm_outlines[3], 2);
+}
+
+TEST_F(PlanPdf, ThreePagesAndTrueLengthsAtFullSize) {
+    if (!Have("mutool") || !Have("pdfinfo")) GTEST_SKIP() << "mutool or pdfinfo is not installed";
+    const fs::path pdf = dir_ / "dart.pdf";
+    ASSERT_EQ(Write_Plans_Pdf(Small_Glider(), pdf.string(), "A4"), std::nullopt);
+    EXPECT_EQ(Page_Count(pdf), 3);
+    Expect_True_Lengths(pdf);
+}
+
+// The printer's canvas is Qt's painter; drawn into Qt's own PDF writer it must keep the
+// same true lengths.
+TEST_F(PlanPdf, PrinterCanvasKeepsTrueLengths) {
+    if (!Have("mutool") || !Have("pdfinfo")) GTEST_SKIP() << "mutool or pdfinfo is not installed";
+    const fs::path pdf = dir_ / "painter.pdf";
+    {
+        QPdfWriter writer(QString::fromStdString(pdf.string()));
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+        PainterCanvas canvas(&writer, PainterCanvas::Documents::Pages_Of_One_File);
+        ASSERT_TRUE(Print_Plan_Pages(canvas, Small_Glider()));
+        ASSERT_TRUE(canvas.Finish()) << canvas.Error();
+    }
+    EXPECT_EQ(Page_Count(pdf), 3);
+    Expect_True_Lengths(pdf);
+}
+
+TEST_F(PlanPdf, NamesAreTextNotPdfSyntax) {
+    if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    State s = Small_Glider();
+    s.Design.Glider_Name = "Dart (Mk\\2) Tj) \xC3\xA9t\xC3\xA9";  // UTF-8 "été"
+    const fs::path pdf = dir_ / "named.pdf";
+    ASSERT_EQ(Write_Plans_Pdf(s, pdf.string()), std::nullopt);
+    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    // the footer of each page: the name as it was typed, then the colon
+    const std::string footer = "Dart (Mk\\2) Tj) \xC3\xA9t\xC3\xA9:";
+    int footers = 0;
+    for (std::size_t at = text.find(footer); at != std::string::npos; at = text.find(footer, at + 1))
+        ++footers;
+    EXPECT_EQ(footers, 3) << text;
+    if (Have("pdfinfo")) {
+        EXPECT_EQ(Page_Count(pdf), 3);
+    }
 }
 
 TEST_F(PlanPdf, PaperSizeIsTheOneAskedFor) {
