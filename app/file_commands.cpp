@@ -34,8 +34,9 @@ private:
 
 bool Read_Config(State& state, Prompts& prompts) {
     Configuration& config = state.Design.Configuration;
+    // configurations are read from the program's directory alone, whatever the name holds
     const std::string path =
-        (std::filesystem::path(state.Program_Dir) / config.Config_Filename).string();
+        (std::filesystem::path(state.Program_Dir) / Name_From_Path(config.Config_Filename)).string();
     std::optional<FileError> error;
     {
         Busy busy(prompts);

@@ -110,6 +110,26 @@ TEST_F(App_Test, RefusedConfigurationKeepsTheCurrentOne) {
     EXPECT_EQ(state.Entry_Text, "");
 }
 
+TEST_F(App_Test, ConfigurationIsReadOnlyFromTheProgramsDirectory) {
+    // a name with a folder in it must not reach outside the program's directory
+    fs::create_directories(dir.path() / "program");
+    fs::copy_file(dir.path() / "default.cfg", dir.path() / "program" / "default.cfg");
+    Write_All(dir.path() / "outside.cfg", Read_All(fs::path(VANU_SOURCE_DATA) / "heavy.cfg"));
+    Fake_Prompts p;
+    State s;
+    Start_Up(s, p, (dir.path() / "program").string());
+    const std::string names[] = {"../outside.cfg", (dir.path() / "outside.cfg").string()};
+    for (const std::string& name : names) {
+        p.Expect_Dialog(Step::Open_Config, [name](State& st) {
+            st.Design.Configuration.Config_Filename = name;
+            st.Entry_Text = name;
+        });
+        p.Expect_Message("Vanu");  // program/outside.cfg does not exist
+        Cmd_Open_Config(s, p);
+        EXPECT_EQ(s.Design.Configuration.Config_Name, "Default Balsa") << name;
+    }
+}
+
 TEST_F(App_Test, EditConfigurationAppliesOnlyAnAcceptedEdit) {
     Analysed(state);
     const std::string before = Describe(state);
