@@ -10,6 +10,6 @@ tool=$(find "$build" -name vanu_screenshots -type f -perm -u+x | head -n 1)
 [ -n "$tool" ] || { echo "vanu_screenshots was not built" >&2; exit 1; }
 program_dir=$(mktemp -d)
 trap 'rm -rf "$program_dir"' EXIT
-cp "$root"/data/*.cfg "$program_dir/"
+cp "$root"/data/*.cfg "$root"/data/*.vn "$program_dir/"
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen "$tool" "$out" "$program_dir"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
@@ -18,6 +19,21 @@
 namespace {
 
 QString out_dir;
+
+// Answers the Open Design questions without a dialog: OK, and the given file.
+class OpenFile : public vanu::Prompts {
+public:
+    explicit OpenFile(std::string path) : path_(std::move(path)) {}
+    vanu::Answer Message_Box(const std::string&, vanu::Buttons, vanu::Icon, const std::string&) override {
+        return vanu::Answer::OK;
+    }
+    std::optional<std::string> Open_File(const vanu::FileDialog&) override { return path_; }
+    std::optional<std::string> Save_File(const vanu::FileDialog&) override { return std::nullopt; }
+    std::string Input_Box(const std::string&, const std::string&) override { return {}; }
+
+private:
+    std::string path_;
+};
 
 void Save(QWidget* widget, const QString& name) {
     const QString path = QDir(out_dir).filePath(name + ".png");
@@ -97,6 +113,20 @@ int main(int argc, char** argv) {
     vanu::Cmd_Toggle_One_To_One(state);
     window.Render();
     Show_Tab(window, vanu::MainTab, "main");
+
+    // The sample designs shipped with the program, as a builder sees them.
+    for (const QString& name : QDir(argv[2]).entryList({"*.vn"}, QDir::Files)) {
+        OpenFile open(QDir(argv[2]).filePath(name).toStdString());
+        vanu::Cmd_Open_Design(state, open);
+        window.Render();
+        const QString base = "sample-" + QFileInfo(name).baseName();
+        Show_Tab(window, vanu::MainTab, base + "-main");
+        Show_Tab(window, vanu::WingTab, base + "-wing");
+        vanu::Cmd_Will_It_Fly(state);
+        window.Render();
+        QApplication::processEvents();
+        Save(&window, base + "-information");
+    }
 
     state.Entry_Text = "65";
     Capture_Next_Modal("dialog-entry-box");

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/commands.h"
+#include "ui/art/art.h"
 #include "ui/main/glider_view.h"
 #include "ui/main/stats_pane.h"
 #include "ui/main/twips.h"
@@ -71,6 +72,7 @@ frmMain::frmMain(State& state, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setWindowTitle(QString::fromStdString(state_.View.Title));
+    setWindowIcon(Program_Icon());
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
@@ -183,8 +185,8 @@ QWidget* frmMain::Build_Information_Page() {
     info_box_->setReadOnly(true);
     info_box_->setLineWrapMode(QPlainTextEdit::NoWrap);
     info_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Stops every seven and a half average characters line up most of the report's columns.
-    info_box_->setTabStopDistance(QFontMetricsF(info_box_->font()).averageCharWidth() * 7.5);
+    // Stops every 7.25 average characters line up the columns of most of the report.
+    info_box_->setTabStopDistance(QFontMetricsF(info_box_->font()).averageCharWidth() * 7.25);
     page->Set_Placer([this](const QSize& size) {
         const int m = Twips_To_Pixels(120);
         const int name_height = std::max(Twips_To_Pixels(210), name_box_->sizeHint().height());
