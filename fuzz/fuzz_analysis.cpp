@@ -1,7 +1,8 @@
-// "Will it Fly?" on arbitrary design values. A design as a file leaves it (finite numbers,
-// a configuration of finite numbers above zero) is analysed raw: nothing may crash. The
-// same design after the limits and clamping the window applies must also give a report
-// and statistics panes without "nan" or "inf".
+// "Will it Fly?" on arbitrary design values. Raw, any bit pattern in every design and
+// configuration value, nothing may crash. After the limits and clamping the window applies
+// (with a configuration of finite numbers above zero, the only kind the files and the
+// configuration editor let in) the report and the statistics panes must also hold no "nan"
+// or "inf".
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +37,6 @@ class Bytes {
     std::size_t pos_ = 0;
 };
 
-float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 float Positive(float value, float fallback) { return std::isfinite(value) && value > 0 ? value : fallback; }
 
 bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -76,37 +76,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        &c.Max_Fuse_Length, &c.Fuse_LDensity, &c.Fuse_Width, &c.Fuse_Depth,
                        &c.Max_Nose_Mass, &c.Airfoil_Cla, &c.Air_Density};
     const float limit_defaults[] = {100, 15, 0.16f, 160, 100, 0.01f, 0.6f, 1.2f, 30, 6, 1.225f};
-    for (int i = 0; i < 11; ++i) *limits[i] = Positive(in.Raw(limit_defaults[i]), limit_defaults[i]);
+    float raw_limits[11];
+    for (int i = 0; i < 11; ++i) raw_limits[i] = in.Raw(limit_defaults[i]);
+    for (int i = 0; i < 11; ++i) *limits[i] = Positive(raw_limits[i], limit_defaults[i]);
     const std::uint8_t options = in.Byte();
     d.OnePiece = options & 1;
     for (int s = Wing; s <= VerticalTail; ++s) d.Sweep_Type[s] = static_cast<SweepType>(in.Byte() % 3);
 
-    auto assign = [&](State& state, bool finite_only) {
+    auto assign = [&](State& state) {
         GliderDesign& g = state.Design;
-        auto v = [&](int i) { return finite_only ? Finite(values[i], defaults[i]) : values[i]; };
-        g.Fuse_Length = v(0);
-        g.Nose_Mass = v(1);
-        g.Velocity = v(2);
+        g.Fuse_Length = values[0];
+        g.Nose_Mass = values[1];
+        g.Velocity = values[2];
         for (int s = Wing; s <= VerticalTail; ++s) {
             Surface& f = g.Surfaces[s];
             const int base = 3 + (s - 1) * 5;
-            f.X_Location = v(base);
-            f.Span = v(base + 1);
-            f.Root_Chord = v(base + 2);
-            f.Taper_Ratio = v(base + 3);
-            f.LE_Angle = v(base + 4);
+            f.X_Location = values[base];
+            f.Span = values[base + 1];
+            f.Root_Chord = values[base + 2];
+            f.Taper_Ratio = values[base + 3];
+            f.LE_Angle = values[base + 4];
         }
     };
 
-    // Raw, as a file holds them: finite, unchecked against the limits.
+    // Raw: unchecked against any limit.
     State clamped = raw;
-    assign(raw, true);
+    assign(raw);
+    for (int i = 0; i < 11; ++i) *limits[i] = raw_limits[i];
     Calc_CG(raw);
     Show_Stats(raw);
     Analyze(raw);
 
     // Any value at all, then the limits and clamping of the window.
-    assign(clamped, false);
+    assign(clamped);
     Set_Limits(clamped);
     Show_All(clamped);
     Show_Stats(clamped);
