@@ -64,10 +64,8 @@ void TextFormReader::Skip_Terminator() {
     } else if (c == '\r') {
         ++pos_;
         if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-        ++line_;
     } else if (c == '\n') {
         ++pos_;
-        ++line_;
     }
 }
 
@@ -81,7 +79,6 @@ bool TextFormReader::Next(Item& item) {
     }
 
     item = Item{};
-    item.Line = line_;
     if (text_[pos_] == '"') {
         item.Quoted = true;
         // A text never spans lines: without its closing quote on the line it is damaged,

@@ -41,8 +41,7 @@ class TextFormReader {
     struct Item {
         std::string Text;
         bool Quoted = false;
-        bool Closed = true;  // false for a quoted text that never meets its closing quote
-        int Line = 1;        // the line of the file where the item begins
+        bool Closed = true;  // false for a quoted text without its closing quote on the line
     };
 
     explicit TextFormReader(std::string_view text);
@@ -54,7 +53,6 @@ class TextFormReader {
     void Skip_Terminator();
     std::string_view text_;
     std::size_t pos_ = 0;
-    int line_ = 1;
 };
 
 enum class NumberStatus { Ok, NotANumber, Overflow };
