@@ -104,6 +104,32 @@ TEST_F(MenuTest, SaveAndOpenGoThroughTheFileDialogsAndReportInTheMessagePane) {
     EXPECT_TRUE(Window().Stats(WingTab)->Text().startsWith("Planform Area\t0800.00"));
 }
 
+TEST_F(MenuTest, ADamagedDesignIsRefusedWithAMessageAndChangesNothing) {
+    QFile bad(Path("bad.vn"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\"Glider Name\",\"Broken\"\r\n\"Fuselage Length\",not a number\r\n");
+    bad.close();
+    Touch();
+    Answer_Box(QMessageBox::Ok);
+    Answer_File_Dialog(Path("bad.vn"));
+    auto error = Answer_Box(QMessageBox::Ok);
+    Choose("mnuOpen");
+    EXPECT_TRUE(error->Seen);
+    EXPECT_EQ(error->Box_Icon, QMessageBox::Critical);
+    EXPECT_EQ(Window().windowTitle(), "Vanu:  Untitled");
+    Expect_Untouched();
+}
+
+TEST_F(MenuTest, SaveConfigurationWritesTheChosenFileAndSaysSo) {
+    const QString file = Path("mine.cfg");
+    auto title = Answer_File_Dialog(file);
+    Choose("mnuSaveConfig");
+    EXPECT_EQ(*title, "Save Configuration File As...");
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(Window().Temp_Status()->text(), "Configuration Saved");
+    EXPECT_EQ(state_.Design.Configuration.Config_Filename, "mine.cfg");
+}
+
 TEST_F(MenuTest, UpdateStatisticsRedrawsTheCurrentViewAndWillItFlyShowsTheReport) {
     Select_Tab(WingTab);
     const long before = state_.View.Draw_Count;
@@ -261,6 +287,14 @@ TEST_F(MenuTest, LeavingAsksAndNoKeepsTheWindowWhileYesWritesTheSettings) {
     EXPECT_EQ(next.size(), QSize(700, 520));
     EXPECT_TRUE(next.Action("mnuWood1")->isChecked());
     EXPECT_TRUE(next.Action("mnuScale")->isChecked());
+}
+
+TEST_F(MenuTest, APlacementBeyondAnyScreenIsHeldToCoordinatesTheWindowSystemTakes) {
+    state_.Window = WindowPlacement{2000000000, -2000000000, 2000000000, -5, 0};
+    Window().Apply_Placement();
+    EXPECT_EQ(Window().pos(), QPoint(-30000, 30000));
+    EXPECT_GE(Window().width(), 1);
+    EXPECT_LE(Window().height(), 30000);
 }
 
 TEST_F(MenuTest, AMaximizedWindowIsStoredAsMaximizedAndComesBackSo) {

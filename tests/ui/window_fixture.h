@@ -38,8 +38,10 @@ inline std::shared_ptr<BoxSeen> Answer_Box(QMessageBox::StandardButton answer) {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(timer, &QTimer::timeout, [timer, clock, seen, answer]() {
+        // Several answers may wait at once; each takes the next box nobody has answered.
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible()) {
+        if (box && box->isVisible() && !box->property("answered").toBool()) {
+            box->setProperty("answered", true);
             timer->stop();
             timer->deleteLater();
             seen->Seen = true;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "model/format.h"
 #include "model/limits.h"
@@ -206,6 +207,9 @@ TEST_F(WindowTest, TheNameBoxRenamesTheGliderAndTheTitleFollowsEachKeystroke) {
     }
     EXPECT_EQ(titles, QStringList({"Vanu:  D", "Vanu:  Da", "Vanu:  Dar", "Vanu:  Dart"}));
     EXPECT_EQ(state_.Design.Glider_Name, "Dart");
+    // Brackets and stars in a name are shown as typed.
+    QTest::keyClicks(name, "[*]");
+    EXPECT_EQ(Window().windowHandle()->title(), "Vanu:  Dart[*]");
 }
 
 TEST_F(WindowTest, EachTabDrawsItsOwnViewAndEmptiesTheMessagePane) {

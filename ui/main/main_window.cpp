@@ -183,7 +183,7 @@ QWidget* frmMain::Build_Information_Page() {
     info_box_->setObjectName("txtInfo");
     info_box_->setFont(Arial(9.75));
     info_box_->setReadOnly(true);
-    info_box_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    info_box_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     info_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Stops every 7.25 average characters line up the columns of most of the report.
     info_box_->setTabStopDistance(QFontMetricsF(info_box_->font()).averageCharWidth() * 7.25);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "app/commands.h"
 #include "ui/main/glider_view.h"
@@ -45,9 +46,17 @@ void frmMain::Start(const std::string& program_dir) {
 }
 
 void frmMain::Apply_Placement() {
+    // Whatever vanu.ini holds, the window system gets coordinates it can take.
+    static constexpr int Largest_Coordinate = 30000;
+    auto position = [](int twips) {
+        return std::clamp(Twips_To_Pixels(twips), -Largest_Coordinate, Largest_Coordinate);
+    };
+    auto extent = [](int twips) {
+        return std::clamp(Twips_To_Pixels(twips), 1, Largest_Coordinate);
+    };
     const WindowPlacement& w = state_.Window;
-    move(Twips_To_Pixels(w.Left), Twips_To_Pixels(w.Top));
-    resize(std::max(1, Twips_To_Pixels(w.Width)), std::max(1, Twips_To_Pixels(w.Height)));
+    move(position(w.Left), position(w.Top));
+    resize(extent(w.Width), extent(w.Height));
 }
 
 void frmMain::Show_As_Placed() {
@@ -89,7 +98,9 @@ void frmMain::Render() {
     if (info_box_->toPlainText() != info) info_box_->setPlainText(info);
     const QString name = QString::fromStdString(view.Name_Text);
     if (name_box_->text() != name) name_box_->setText(name);
-    const QString title = QString::fromStdString(view.Title);
+    // "[*]" in a glider's name is text, not Qt's placeholder for a modified mark; Qt shows
+    // a doubled one as one.
+    const QString title = QString::fromStdString(view.Title).replace("[*]", "[*][*]");
     if (windowTitle() != title) setWindowTitle(title);
     info_status_->setText(QString::fromStdString(view.Info_Status));
     temp_status_->setText(QString::fromStdString(view.Temp_Status));
@@ -112,6 +123,11 @@ void frmMain::Show_Progress() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // A close while a dialog is up (the exit question itself, say) waits for that dialog.
+    if (QApplication::activeModalWidget()) {
+        event->ignore();
+        return;
+    }
     // Save_Settings writes the placement the window has now.
     Store_Placement();
     const bool leave = Cmd_Exit(state_, prompts_);
