@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "printing/pages.h"
+#include "printing/pdf_canvas.h"
 #include "printing/plan_frame.h"
 #include "printing/recording_canvas.h"
 
@@ -541,6 +542,51 @@ TEST(PlanRunTest, StopsAtTheFirstDocumentTheDeviceCouldNotFinish) {
     RecordingCanvas sound(20, 27);
     EXPECT_TRUE(Print_Plan_Pages(sound, s));
     EXPECT_EQ(sound.Documents_Ended(), 3);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(PdfText, NamesBecomeWinAnsiBytes) {
+    const struct {
+        const char* text;
+        const char* bytes;
+    } cases[] = {
+        {"Dart (Mk 2)", "Dart (Mk 2)"},
+        {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},  // UTF-8 "été"
+        {"\xE2\x82\xAC 5", "\x80 5"},          // the euro sign
+        {"\xE9t\xE9", "\xE9t\xE9"},            // not UTF-8: taken byte for byte
+        {"\xE6\x97\xA5", "?"},                  // outside the encoding
+        {"a\tb", "a?b"},
+        {"\xC3", "\xC3"},                        // a cut sequence is not UTF-8
+    };
+    for (const auto& c : cases) EXPECT_EQ(Win_Ansi(c.text), c.bytes) << c.text;
+}
+
+TEST(PdfText, FileIsWellFormed) {
+    PdfCanvas canvas(595, 842, 18, 600);
+    const State s = Dart();
+    ASSERT_TRUE(Print_Plan_Pages(canvas, s));
+    EXPECT_EQ(canvas.Pages(), 3);
+    const std::string pdf = canvas.Pdf("Dart");
+    ASSERT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
+    // every cross-reference entry points at its object
+    const std::size_t startxref = pdf.rfind("startxref\n");
+    ASSERT_NE(startxref, std::string::npos);
+    const std::size_t xref = std::stoul(pdf.substr(startxref + 10));
+    ASSERT_EQ(pdf.compare(xref, 5, "xref\n"), 0);
+    std::size_t at = pdf.find('\n', xref + 5) + 1;  // after "0 N"
+    const int count = std::stoi(pdf.substr(pdf.find(' ', xref) + 1));
+    EXPECT_EQ(count, 1 + 5 + 2 * 3);
+    at += 20;  // the free entry
+    for (int object = 1; object < count; ++object, at += 20) {
+        const std::size_t offset = std::stoul(pdf.substr(at, 10));
+        EXPECT_EQ(pdf.compare(offset, std::to_string(object).size() + 6,
+                              std::to_string(object) + " 0 obj"),
+                  0)
+            << object;
+    }
+    // the text widths the pages were laid out with are the face's own
+    EXPECT_NEAR(canvas.Text_Width("Front"), 5 * 0.6 * 10 * 2.54 / 72, 1e-6);
 }
 
 }  // namespace
