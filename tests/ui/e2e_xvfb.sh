@@ -32,9 +32,17 @@ pid=$!
 main=$(find_window '^Vanu:  Untitled$') || fail "no window titled 'Vanu:  Untitled'"
 [ -n "$main" ] || fail "no window titled 'Vanu:  Untitled'"
 xdotool windowfocus --sync "$main"
+sleep 0.3
+import -window root "$dir/before.png"
 xdotool key F3
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "vanu ended after F3"
+# Will it Fly? brings up the Information page with the report: the screen must change.
+import -window root "$dir/after.png"
+changed=$(compare -metric AE "$dir/before.png" "$dir/after.png" null: 2>&1 || true)
+changed=${changed%% *}
+[[ "$changed" =~ ^[0-9.e+]+$ ]] || fail "cannot compare the screens: $changed"
+[ "$changed" != "0" ] || fail "F3 changed nothing on the screen"
 
 # First close: No keeps the program and writes nothing.
 "$close_window" "$main"
