@@ -159,8 +159,9 @@ std::string Format(double value, const std::string& pattern) {
     } else {
         // Beyond 2^63 every double is a whole number, so printing it is exact.
         char buf[400];
-        int n = std::snprintf(buf, sizeof buf, "%.*f", decimals > 19 ? decimals : 0, std::fabs(value));
-        if (n < 0 || n >= static_cast<int>(sizeof buf) - 24) n = 0;
+        auto printed = std::to_chars(buf, buf + sizeof buf - 24, std::fabs(value),
+                                     std::chars_format::fixed, decimals > 19 ? decimals : 0);
+        int n = printed.ec == std::errc() ? static_cast<int>(printed.ptr - buf) : 0;
         if (negative) digits[len++] = '-';
         std::memcpy(digits + len, buf, static_cast<std::size_t>(n));
         len += n;
@@ -176,10 +177,16 @@ std::string Format(double value, const std::string& pattern) {
 
 std::string General_Number(float value) {
     if (value == 0) return "0";  // also -0
+    // to_chars never consults the locale: a file written under a comma-decimal locale
+    // still holds a point.
     char buf[32];
-    int n = std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value));
-    if (n <= 0 || n >= static_cast<int>(sizeof buf)) return "0";
-    return std::string(buf, static_cast<std::size_t>(n));
+    auto printed = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
+                                 std::chars_format::general, 7);
+    if (printed.ec != std::errc()) return "0";
+    for (char* c = buf; c != printed.ptr; ++c) {
+        if (*c == 'e') *c = 'E';
+    }
+    return std::string(buf, printed.ptr);
 }
 
 double Leading_Number(const std::string& text) {
