@@ -9,6 +9,7 @@ namespace vanu {
 namespace {
 
 constexpr double Points_Per_Cm = 72 / 2.54;
+constexpr double Farthest_Pt = 1e7;
 
 // Dash-dot of the thin root-chord lines, in points on paper.
 constexpr double Dash_Pt = 4.0 * 72 / 25.4;
@@ -120,8 +121,12 @@ void PdfCanvas::Open_Page() {
 }
 
 void PdfCanvas::Number(double value) {
-    char text[32];
+    // a drawing far off the sheet stays a number every reader takes
+    if (!std::isfinite(value)) value = 0;
+    value = std::clamp(value, -Farthest_Pt, Farthest_Pt);
+    char text[48];
     int n = std::snprintf(text, sizeof text, "%.4f", value);
+    n = std::clamp(n, 0, static_cast<int>(sizeof text) - 1);
     while (n > 0 && text[n - 1] == '0') --n;
     if (n > 0 && text[n - 1] == '.') --n;
     if (n == 2 && text[0] == '-' && text[1] == '0') {

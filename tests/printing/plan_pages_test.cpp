@@ -585,6 +585,18 @@ TEST(PdfText, FileIsWellFormed) {
                   0)
             << object;
     }
+    // a surface swept to 90 degrees runs off the sheet but leaves the file readable
+    State wild = Dart();
+    wild.Design.Surfaces[Wing].LE_Angle = 90;
+    wild.Design.Surfaces[VerticalTail].LE_Angle = 90;
+    wild.Design.Surfaces[Stabilizer].Span = 1e30f;
+    PdfCanvas off_sheet(595, 842, 18, 600);
+    ASSERT_TRUE(Print_Plan_Pages(off_sheet, wild));
+    const std::string wild_pdf = off_sheet.Pdf("Dart");
+    EXPECT_EQ(wild_pdf.find("nan"), std::string::npos);
+    EXPECT_EQ(wild_pdf.find("inf"), std::string::npos);
+    EXPECT_EQ(wild_pdf.find("100000000000"), std::string::npos);
+
     // the text widths the pages were laid out with are the face's own
     EXPECT_NEAR(canvas.Text_Width("Front"), 5 * 0.6 * 10 * 2.54 / 72, 1e-6);
 }
