@@ -39,6 +39,8 @@ TEST_F(WindowTest, StartsOnTheMainTabWithTheDefaultGliderAndItsMenus) {
     EXPECT_EQ(Window().Info_Status()->text(), "Information");
     EXPECT_EQ(Window().Temp_Status()->text(), "");
     EXPECT_EQ(Window().Picture()->Tab_Shown(), MainTab);
+    QApplication::processEvents();
+    EXPECT_FALSE(Window().windowIcon().isNull());
 
     QStringList menus;
     for (QAction* menu : Window().menuBar()->actions()) menus << menu->text();

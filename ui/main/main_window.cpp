@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/commands.h"
@@ -72,7 +73,8 @@ frmMain::frmMain(State& state, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setWindowTitle(QString::fromStdString(state_.View.Title));
-    setWindowIcon(Program_Icon());
+    // The icon is drawn at six sizes; that can wait until the window is up.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(Program_Icon()); });
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
