@@ -251,6 +251,24 @@ TEST_F(MenuTest, TheConfigurationDialogsAndTheAboutBoxOpenModally) {
     EXPECT_TRUE(state_.Entry_Text.empty());
     EXPECT_EQ(Window().Tabs()->currentIndex(), MainTab);
     EXPECT_FALSE(Window().Stats(MainTab)->Text().isEmpty());
+    // The bars can be dragged at once.
+    ValueBar* nose = Bar(MainTab, 4);
+    QTest::mousePress(nose, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(nose, QPoint(-20, 5));
+    QTest::mouseRelease(nose, Qt::LeftButton, {}, QPoint(-20, 5));
+    EXPECT_EQ(Caption(MainTab, 4), "0.00");
+
+    // The editor closed with O&K throws the verdict away and shows fresh statistics.
+    state_.Result.Flyable = true;
+    When_Modal("frmConfig", [](QWidget* box) {
+        test::Click_Later(box->findChild<QPushButton*>("cmdOK"));
+    });
+    Choose("mnuEditConfig");
+    EXPECT_FALSE(state_.Result.Flyable);
+    EXPECT_FALSE(state_.Config_Accepted);
+    EXPECT_EQ(Window().Info_Box()->toPlainText(), "");
+    EXPECT_FALSE(Window().Stats(WingTab)->Text().isEmpty());
+    EXPECT_EQ(Window().Tabs()->currentIndex(), MainTab);
 }
 
 TEST_F(MenuTest, LeavingAsksAndNoKeepsTheWindowWhileYesWritesTheSettings) {
