@@ -124,16 +124,31 @@ void PdfCanvas::Number(double value) {
     // a drawing far off the sheet stays a number every reader takes
     if (!std::isfinite(value)) value = 0;
     value = std::clamp(value, -Farthest_Pt, Farthest_Pt);
-    char text[48];
-    int n = std::snprintf(text, sizeof text, "%.4f", value);
-    n = std::clamp(n, 0, static_cast<int>(sizeof text) - 1);
-    while (n > 0 && text[n - 1] == '0') --n;
-    if (n > 0 && text[n - 1] == '.') --n;
-    if (n == 2 && text[0] == '-' && text[1] == '0') {
-        text[0] = '0';
-        n = 1;
+    // four decimals, without trailing zeros: a ten-thousandth of a point is far below
+    // anything a printer can show
+    long long units = std::llround(value * 10000);
+    if (units < 0) {
+        content_ += '-';
+        units = -units;
     }
-    content_.append(text, n);
+    char digits[24];
+    int n = 0;
+    long long whole = units / 10000;
+    int fraction = static_cast<int>(units % 10000);
+    do {
+        digits[n++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    while (n > 0) content_ += digits[--n];
+    if (fraction > 0) {
+        content_ += '.';
+        int scale = 1000;
+        while (fraction > 0) {
+            content_ += static_cast<char>('0' + fraction / scale);
+            fraction %= scale;
+            scale /= 10;
+        }
+    }
     content_ += ' ';
 }
 
