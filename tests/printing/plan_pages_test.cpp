@@ -171,6 +171,20 @@ TEST(PlanFrame, EveryPageStartsWithAnUnfilledBorderAlongThePrintableArea) {
     EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [](const Recorded& r) { return r.Filled; }));
 }
 
+TEST(PlanFrame, BorderDiscardsTheUserScaleOfTheFuselagePlan) {
+    const State s = Dart();
+    RecordingCanvas canvas(19.7, 27.2);
+    PlanRun run{canvas, s};
+    Print_Border(run);
+    Print_Main(run);  // leaves its user scale installed
+    ASSERT_LT(run.pscale, 1);
+    Print_Border(run);
+    const Recorded& border = canvas.Operations().back();
+    EXPECT_EQ(border.What, Kind::Rectangle);
+    Expect_Point(border.A, 0, 0);
+    Expect_Point(border.B, 19.7, 27.2);
+}
+
 TEST(PlanFrame, HeadingTitleLinesRuleAndFooterOfEveryPage) {
     State s = Dart();
     const double W = 19.7, H = 27.2;
