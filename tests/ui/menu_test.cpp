@@ -120,6 +120,17 @@ TEST_F(MenuTest, ADamagedDesignIsRefusedWithAMessageAndChangesNothing) {
     Expect_Untouched();
 }
 
+TEST(FileFilter, TheCommandsFiltersBecomeQtFiltersThatShowEveryFileForStarDotStar) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Glider Files (*.vn)|*.vn|All Files (*.*)|*.*", "Glider Files (*.vn);;All Files (*)"},
+        {"Config Files (*.cfg)|*.cfg|All Files (*.*)|*.*", "Config Files (*.cfg);;All Files (*)"},
+        {"Pictures|*.png;*.jpg", "Pictures (*.png *.jpg)"},
+        {"", ""},
+        {"Dangling|", "Dangling ()"},
+    };
+    for (const auto& [vb, qt] : cases) EXPECT_EQ(Qt_Filter(vb), QString(qt)) << vb;
+}
+
 TEST_F(MenuTest, SaveConfigurationWritesTheChosenFileAndSaysSo) {
     const QString file = Path("mine.cfg");
     auto title = Answer_File_Dialog(file);

@@ -167,10 +167,12 @@ TEST_F(WindowTest, TheEntryBoxTakesReturnAndEscapeAndReadsNumbersLeniently) {
     for (const TypedCase& c : cases) {
         state_.Result.Flyable = true;
         QString shown;
+        QPoint at;
         When_Modal("frmEnter", [&](QWidget* box) {
             auto* edit = box->findChild<QLineEdit*>("txtEnter");
             ASSERT_NE(edit, nullptr);
             shown = Window().Info_Status()->text();
+            at = box->frameGeometry().topLeft();
             edit->selectAll();
             QTest::keyClicks(edit, c.typed);
             QTest::keyClick(edit, static_cast<Qt::Key>(c.key));
@@ -178,6 +180,7 @@ TEST_F(WindowTest, TheEntryBoxTakesReturnAndEscapeAndReadsNumbersLeniently) {
         QTest::mousePress(Bar(MainTab, 0), Qt::RightButton, {}, QPoint(8, 8));
         QTest::mouseRelease(Bar(MainTab, 0), Qt::RightButton, {}, QPoint(8, 8));
         EXPECT_EQ(shown, "Press Return to accept changes or Escape to throw out changes") << c.typed;
+        EXPECT_EQ(at, Bar(MainTab, 0)->mapToGlobal(QPoint(8, 8))) << c.typed;  // at the pointer
         EXPECT_EQ(Caption(MainTab, 0), c.caption) << c.typed;
         EXPECT_FALSE(state_.Result.Flyable) << c.typed;
         EXPECT_TRUE(state_.Entry_Text.empty()) << c.typed;
