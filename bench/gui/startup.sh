@@ -38,7 +38,7 @@ base_ms=$(cut -d' ' -f1 "$program_dir/minimal.times" | median)
 vanu_kb=$(cut -d' ' -f2 "$program_dir/vanu.times" | median)
 base_kb=$(cut -d' ' -f2 "$program_dir/minimal.times" | median)
 echo "runs: $runs each, alternating"
-printf 'start-up to window shown (median): vanu %.1f ms, minimal QMainWindow %.1f ms, ratio %.2f\n' \
-    "$vanu_ms" "$base_ms" "$(echo "$vanu_ms / $base_ms" | bc -l)"
-printf 'peak resident memory (median):     vanu %d kB, minimal QMainWindow %d kB, ratio %.2f\n' \
-    "$vanu_kb" "$base_kb" "$(echo "$vanu_kb / $base_kb" | bc -l)"
+awk -v v="$vanu_ms" -v b="$base_ms" 'BEGIN {
+    printf "start-up to window shown (median): vanu %.1f ms, minimal QMainWindow %.1f ms, ratio %.2f\n", v, b, v / b }'
+awk -v v="$vanu_kb" -v b="$base_kb" 'BEGIN {
+    printf "peak resident memory (median):     vanu %d kB, minimal QMainWindow %d kB, ratio %.2f\n", v, b, v / b }'
