@@ -4,7 +4,7 @@
 # Usage: scripts/bench-cli.sh [BUILD_DIR] [COUNT]     (defaults: build/, 10000)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=$(cd "${1:-$root/build}" && pwd)  # absolute: the timing runs from another folder
 count=${2:-10000}
 cli="$build/bin/vanu-cli"
 [ -x "$cli" ] || { echo "no $cli: build first (scripts/build)" >&2; exit 1; }
@@ -62,8 +62,16 @@ awk -v n="$count" -v dir="$work/designs" 'BEGIN {
 cd "$work/designs"
 files=(g*.vn)
 echo "${#files[@]} design files, $(du -sh . | cut -f1) in $work/designs"
-"$cli" analyze --program-dir "$work/program" "${files[@]}" > "$work/reports.txt" || true
-echo "reports: $(grep -c '^==> ' "$work/reports.txt") ($(grep -c '^It will fly!' "$work/reports.txt") fly)"
+status=0
+"$cli" analyze --program-dir "$work/program" "${files[@]}" > "$work/reports.txt" || status=$?
+reports=$(grep -c '^==> ' "$work/reports.txt" || true)
+echo "reports: $reports ($(grep -c '^It will fly!' "$work/reports.txt" || true) fly)"
+# Status 1 only says that some designs do not fly; anything else, or a missing report,
+# means the timing below would measure a failure.
+if [ "$status" -gt 1 ] || [ "$reports" -ne "${#files[@]}" ]; then
+    echo "vanu-cli analyze failed (status $status, $reports reports)" >&2
+    exit 1
+fi
 
 # Both commands get the same file list through xargs-free globbing, run from this folder.
 cat_cmd="cat g*.vn > /dev/null"
