@@ -96,11 +96,15 @@ Evaluation_Terms Evaluate(const State& state, const Flight_Figures& f) {
     t.Taper = 5 / d.Surfaces[Wing].Taper_Ratio + 5 / d.Surfaces[Stabilizer].Taper_Ratio +
               5 / d.Surfaces[VerticalTail].Taper_Ratio;
     t.Stall_Velocity = -(10 * f.V_S / d.Velocity);
+    // Each term is added to the running sum in turn, the three taper terms one by one, so the
+    // sum rounds as the number is built up.
     float n = t.Stall_Margin;
     n = n + t.Drag;
     n = n + t.Aspect_Ratios;
-    n = n + t.Glide;
-    n = n + t.Taper;
+    n = static_cast<float>(n + (PI / 6) / f.Gamma);
+    n = n + 5 / d.Surfaces[Wing].Taper_Ratio;
+    n = n + 5 / d.Surfaces[Stabilizer].Taper_Ratio;
+    n = n + 5 / d.Surfaces[VerticalTail].Taper_Ratio;
     n = n - 10 * f.V_S / d.Velocity;
     t.Number = n;
     t.Valid = f.Alpha != 0 && std::isfinite(n);

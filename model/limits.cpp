@@ -190,7 +190,10 @@ float Swept_LE_Angle(const Surface& surface, int surface_index, SweepType type) 
     float factor = type == SweepType::CenteredWingtip ? 1.0f : 2.0f;
     if (surface_index == VerticalTail) factor *= 0.5f;
     const float along = factor * setback;
-    const double rad = b > 0 ? std::atan(along / b) : std::atan2(along, b);
+    // the quotient is held in single precision, its arc tangent taken in double
+    const float ratio = along / b;
+    const double rad = b > 0 ? std::atan(static_cast<double>(ratio))
+                             : std::atan2(static_cast<double>(along), static_cast<double>(b));
     const float degrees = static_cast<float>(rad * 180 / PI);
     return std::isnan(degrees) ? 0 : degrees;
 }

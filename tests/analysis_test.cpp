@@ -193,6 +193,35 @@ const char* const Worked_Example_Report =
     "Vertical Tail Tip Sweep Distance: \t\t00.00  cm\r\n"
     "Vertical Tail Leading Edge Sweep Angle: \t00.00 degrees";
 
+// The number is built up term by term, the three taper terms one after another; with these
+// tapers adding their sum at once would round the total differently.
+TEST(Evaluation, TermsAreAddedOneByOneInTheirOrder) {
+    State s;
+    s.Design.Velocity = 20;
+    s.Design.Surfaces[Wing].Taper_Ratio = 0.4f;
+    s.Design.Surfaces[Stabilizer].Taper_Ratio = 0.45f;
+    s.Design.Surfaces[VerticalTail].Taper_Ratio = 0.47f;
+    Flight_Figures f;
+    f.Alpha = 0.05f;
+    f.Alpha_S = 0.15f;
+    f.CDo = 0.02f;
+    f.A_w = 8;
+    f.A_h = 5;
+    f.Gamma = 0.08f;
+    f.V_S = 12;
+    float n = 5 * f.Alpha_S / f.Alpha;
+    n = n + 2 / f.CDo;
+    n = n + (f.A_w + f.A_h) / 2;
+    n = static_cast<float>(n + (PI / 6) / f.Gamma);
+    const float grouped = n + (5 / 0.4f + 5 / 0.45f + 5 / 0.47f) - 10 * f.V_S / 20;
+    n = n + 5 / 0.4f;
+    n = n + 5 / 0.45f;
+    n = n + 5 / 0.47f;
+    n = n - 10 * f.V_S / 20;
+    ASSERT_NE(n, grouped);  // the fixture tells the two orders apart
+    EXPECT_EQ(Evaluate(s, f).Number, n);
+}
+
 TEST(WorkedExample, WholeReportAndInformationBox) {
     State s = Worked_Example();
     s.View.Info_Text = "left over";

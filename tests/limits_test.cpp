@@ -188,8 +188,19 @@ TEST(Limits, ConversionUsesTheProgramsPi) {
     f.Span = 80;
     f.Root_Chord = 10;
     f.Taper_Ratio = 0.5f;
-    const float expected = static_cast<float>(std::atan(5.0f / 80) * 180 / 3.141593);
+    const float expected = static_cast<float>(std::atan(5.0 / 80) * 180 / 3.141593);
     EXPECT_EQ(Swept_LE_Angle(f, Wing, SweepType::CenteredWingtip), expected);
+    // the arc tangent of the single-precision quotient is taken in double precision: a
+    // single-precision arc tangent lands one step away from the nearest angle here
+    f.Span = 1;
+    f.Root_Chord = 1;
+    f.Taper_Ratio = 0.43f;
+    const double ratio = 1 * (1 - 0.43f) / 1.0f;
+    EXPECT_EQ(Swept_LE_Angle(f, Wing, SweepType::CenteredWingtip),
+              static_cast<float>(std::atan(ratio) * 180 / 3.141593));
+    f.Span = 80;
+    f.Root_Chord = 10;
+    f.Taper_Ratio = 0.5f;
     f.Span = 0;  // no span: no division by zero, no NaN
     EXPECT_FALSE(std::isnan(Swept_LE_Angle(f, Wing, SweepType::CenteredWingtip)));
 }
