@@ -169,8 +169,9 @@ TEST_F(ConfigEditorTest, ANumberMustBeGreaterThanZeroAndOnlyItsLeadingNumberCoun
         float stored;  // 0 when refused
     };
     const Case cases[] = {
-        {"0", 0},      {"-1", 0},      {"abc", 0},      {"", 0},     {"  ", 0},
-        {"1e39", 0},   {"12abc", 12},  {" 0.25", 0.25f}, {"2.5E-1", 0.25f}, {".5", 0.5f},
+        {"0", 0},     {"-1", 0},      {"abc", 0},       {"", 0},           {"  ", 0},
+        {"1e39", 0},  {"1e-50", 0},   {"12abc", 12},    {" 0.25", 0.25f},  {"2.5E-1", 0.25f},
+        {".5", 0.5f},
     };
     struct Field {
         const char* box;
@@ -215,9 +216,14 @@ TEST_F(ConfigEditorTest, FieldsBeforeARefusedBoxAreStoredAndCancelIsGone) {
     EXPECT_FLOAT_EQ(c.Wing_Thickness, 0.159f);
     EXPECT_FALSE(editor->cmdCancel->isEnabled());
 
-    // Escape no longer closes the editor; only a good O&K does
+    // Escape and Cancel's Alt+C no longer close the editor, nor does Alt+C type into the box
     QTest::keyClick(Box("txtMax_Wing_Width"), Qt::Key_Escape);
     EXPECT_TRUE(editor->isVisible());
+    QTest::keyClick(Box("txtMax_Wing_Width"), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Box("txtMax_Wing_Width")->text(), "0");
+    QTest::keyClick(Box("txtMax_Wing_Width"), Qt::Key_C);
+    EXPECT_EQ(Box("txtMax_Wing_Width")->text(), "c");
     editor->close();
     EXPECT_TRUE(editor->isVisible());
 

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,9 +123,11 @@ bool Good_Filename(const QString& name) {
     return name.length() >= 5 && name.length() <= 12 && !Holds_Path(name);
 }
 
-// Greater than zero, and small enough to be kept as a single-precision number.
+// Greater than zero as the single-precision number the field keeps: too large a number has
+// no such form, and one too small for it would be kept as zero.
 bool Good_Number(double value) {
-    return value > 0 && value <= std::numeric_limits<float>::max();
+    if (!(value > 0) || value > std::numeric_limits<float>::max()) return false;
+    return static_cast<float>(value) > 0;
 }
 
 void Refuse(QLineEdit* box) {
@@ -202,6 +205,8 @@ ConfigEditor::ConfigEditor(QWidget* owner, State& state)
     tab_order.insert(tab_order.end(), {cmdOK, cmdWing, cmdFuse});
     for (std::size_t i = 1; i < tab_order.size(); ++i) setTabOrder(tab_order[i - 1], tab_order[i]);
 
+    for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+
     connect(cmdOK, &QPushButton::clicked, this, &ConfigEditor::OK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &ConfigEditor::Cancel_Click);
     connect(cmdWing, &QPushButton::clicked, this, &ConfigEditor::Wing_Click);
@@ -259,6 +264,17 @@ void ConfigEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool ConfigEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !cmdCancel->isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = key->modifiers();
+        const Qt::Key cancel_key = QKeySequence::mnemonic(Cancel_Caption)[0].key();
+        if (key->key() == cancel_key && (held & Qt::AltModifier) && !(held & Qt::ControlModifier))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QString ConfigEditor::Ask(const QString& title, const QString& prompt) {

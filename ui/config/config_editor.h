@@ -34,6 +34,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Cancel's access key does nothing once Cancel is disabled, instead of typing its letter.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     // Escape and the window's close go the way of Cancel, and nowhere once it is disabled.
