@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -303,6 +304,23 @@ TEST(Pictures, TheTitleHasTheDarkRedNameLeftAndTheBlackGliderAndSubtitleRight) {
     EXPECT_GT(Share(title, QRect(0, 0, 340, 188), Qt::white), 0.5);
     // drawn, not scaled up: twice the size is as sharp
     EXPECT_EQ(Title_Picture_Image(2).size(), QSize(680, 376));
+}
+
+TEST(Pictures, TheTitleHasOnlyTheSixteenStandardColoursAtAnySize) {
+    const QSet<QRgb> palette = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    for (double scale : {1.0, 2.0, 1.5}) {
+        const QImage title = Title_Picture_Image(scale);
+        QSet<QRgb> foreign;
+        for (int y = 0; y < title.height(); ++y)
+            for (int x = 0; x < title.width(); ++x)
+                if (!palette.contains(title.pixel(x, y))) foreign.insert(title.pixel(x, y));
+        EXPECT_TRUE(foreign.isEmpty()) << "scale " << scale << ": " << foreign.size()
+                                       << " other colours";
+    }
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ namespace {
 const QString Title_Text = QStringLiteral("VANU");
 const QString Subtitle_First = QStringLiteral("Model Glider");
 const QString Subtitle_Second = QStringLiteral("Design Program");
+// The picture keeps to the sixteen standard colours, drawn without blending at the edges, so
+// it looks the same on any screen depth.
 const QColor Title_Red(128, 0, 0);
-const QColor Title_Shadow(64, 64, 64);
+const QColor Title_Shadow(128, 128, 128);
 
 // The name leans forward like italic capitals.
 constexpr double Title_Slant = -0.28;
@@ -38,6 +40,7 @@ void Paint_Subtitle(QPainter& painter) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(15);
     font.setBold(true);
+    font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QRectF first(180, 10, 150, 20);
@@ -82,7 +85,9 @@ void Paint_Glider(QPainter& painter) {
 
 void Paint_Title_Picture(QPainter& painter, const QRectF& area) {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.translate(area.topLeft());
     painter.scale(area.width() / Title_Width, area.height() / Title_Height);
     painter.fillRect(QRectF(0, 0, Title_Width, Title_Height), Qt::white);
