@@ -143,6 +143,54 @@ TEST(GliderView, TheSurfaceViewHasTheThickRootLineAndTheDashedQuarterChord) {
     EXPECT_FALSE(Near(image, X(45), Y(5), 255, 0, 0, 1));  // nothing beyond the tip
 }
 
+// Whether any dark pixel lies in the box from (x0, y0) to (x1, y1), both included.
+bool Dark_In(const QImage& image, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (image.valid(x, y) && Dark(image.pixel(x, y))) return true;
+    return false;
+}
+
+TEST(GliderView, TheFrontLabelsAndTheRightAngleMarkSitAtTheirModelPoints) {
+    State s = Default_Glider();
+    s.OneToOne = false;
+    // Top view: "Front" hangs from (0, S) to the right, so nothing is left of the nose.
+    const QImage top = Draw(s, MainTab, QSize(630, 200));
+    const TopView v{65, 80, 630, 200};
+    EXPECT_TRUE(Dark_In(top, static_cast<int>(v.X(0)), static_cast<int>(v.Y(80)),
+                        static_cast<int>(v.X(0)) + 40, static_cast<int>(v.Y(80)) + 14));
+    EXPECT_FALSE(Dark_In(top, 0, 0, static_cast<int>(v.X(0)) - 2, static_cast<int>(v.Y(40))));
+
+    // Wing view: "Front" ends at x = h with its top at the leading edge, near the top right.
+    const QSize size(600, 300);
+    const QImage wing = Draw(s, WingTab, size);
+    const double h = 50, E = 50 * std::tan(30 * PI / 180) + 15, W = 1.05 * h, H = 1.05 * E;
+    auto X = [&](double x) { return static_cast<int>((x + 0.025 * h) / W * size.width()); };
+    auto Y = [&](double y) { return static_cast<int>((y + 0.025 * E) / H * size.height()); };
+    EXPECT_TRUE(Dark_In(wing, X(h) - 40, Y(0), X(h), Y(0) + 14));
+    EXPECT_FALSE(Dark_In(wing, X(h) + 2, 0, size.width() - 1, Y(0) + 14));
+    EXPECT_FALSE(Dark_In(wing, X(h) - 40, 0, X(h), Y(0) - 2));
+
+    // The mark: from (W - 3d, H - 2d) right by d, then up by d, with d = 0.05 H.
+    const double d = 0.05 * H;
+    const int left = X(W - 3 * d), right = X(W - 2 * d), foot = Y(H - 2 * d), head = Y(H - 3 * d);
+    EXPECT_TRUE(Dark_In(wing, left + 2, foot - 1, left + 4, foot + 1));    // the foot
+    EXPECT_TRUE(Dark_In(wing, right - 1, head + 2, right + 1, head + 4));  // the upright
+    EXPECT_FALSE(Dark_In(wing, left - 6, foot - 1, left - 3, foot + 1));   // nothing before it
+    EXPECT_FALSE(Dark_In(wing, right - 1, head - 6, right + 1, head - 3)); // nor above it
+}
+
+TEST(GliderView, AVerticalTailEndingAheadOfItsRootIsDrawnARootChordLong) {
+    State s = Default_Glider();
+    s.OneToOne = false;
+    s.Design.Fuse_Length = 80;  // the stick reaches past the tail, under it
+    s.Design.Surfaces[VerticalTail].Taper_Ratio = 0.5f;  // tip trailing edge at 57 + 4
+    const QImage image = Draw(s, MainTab, QSize(630, 200));
+    const TopView v{80, 80, 630, 200};
+    EXPECT_TRUE(Near(image, v.X(63.5), v.Y(0), 255, 0, 255, 1));
+    EXPECT_FALSE(Near(image, v.X(67), v.Y(0), 255, 0, 255, 1));
+}
+
 TEST(GliderView, OneToOneScalingLeavesAWideAreaPartlyEmpty) {
     State s = Default_Glider();
     s.OneToOne = true;

@@ -132,6 +132,12 @@ TEST_F(WindowTest, ASpanDragMovesAComputedSweepAngleAndItsBarIsDisabled) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QTest::mouseRelease(Bar(WingTab, 3), Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(state_.Entry_Text.empty());
+
+    // Nor does it answer the pointer: the pane under it shows its empty help.
+    QTest::mouseMove(Bar(WingTab, 2), QPoint(5, 5));
+    EXPECT_EQ(Window().Info_Status()->text(), "Change the wing's taper ratio (tip chord/root chord)");
+    QTest::mouseMove(Bar(WingTab, 3), QPoint(5, 5));
+    EXPECT_EQ(Window().Info_Status()->text(), "");
 }
 
 TEST_F(WindowTest, TheSweepButtonCyclesThroughTheThreeTypesAndKeepsTheLastAngle) {

@@ -179,8 +179,11 @@ void frmMain::Show_Help_At(QWidget* receiver, QPointF pos) {
         auto found = help_.constFind(w);
         if (found == help_.constEnd()) continue;
         switch (found->kind) {
+            case Help::Bar:
+                // A disabled bar takes no mouse input: the pane under it answers.
+                if (!w->isEnabled()) continue;
+                return;  // the bar's own move handler shows its help
             case Help::Unchanged:
-            case Help::Bar:  // the bar's own move handler shows its help
                 return;
             case Help::Text:
                 state_.View.Info_Status = found->text;
