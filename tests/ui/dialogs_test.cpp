@@ -306,21 +306,27 @@ TEST(Pictures, TheTitleHasTheDarkRedNameLeftAndTheBlackGliderAndSubtitleRight) {
     EXPECT_EQ(Title_Picture_Image(2).size(), QSize(680, 376));
 }
 
-TEST(Pictures, TheTitleHasOnlyTheSixteenStandardColoursAtAnySize) {
-    const QSet<QRgb> palette = {
+// The colours of `image` that are neither one of the sixteen standard colours nor fully
+// transparent.
+QSet<QRgb> Foreign_Colours(const QImage& image) {
+    static const QSet<QRgb> standard = {
         qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
         qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
         qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
         qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-    for (double scale : {1.0, 2.0, 1.5}) {
-        const QImage title = Title_Picture_Image(scale);
-        QSet<QRgb> foreign;
-        for (int y = 0; y < title.height(); ++y)
-            for (int x = 0; x < title.width(); ++x)
-                if (!palette.contains(title.pixel(x, y))) foreign.insert(title.pixel(x, y));
-        EXPECT_TRUE(foreign.isEmpty()) << "scale " << scale << ": " << foreign.size()
-                                       << " other colours";
-    }
+    QSet<QRgb> foreign;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) != 0 && !standard.contains(pixel)) foreign.insert(pixel);
+        }
+    return foreign;
+}
+
+TEST(Pictures, TheTitleAndTheIconKeepToTheSixteenStandardColours) {
+    for (double scale : {1.0, 2.0, 1.5})
+        EXPECT_EQ(Foreign_Colours(Title_Picture_Image(scale)).size(), 0) << "title at " << scale;
+    EXPECT_EQ(Foreign_Colours(Program_Icon_Image()).size(), 0) << "icon";
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ const QColor Icon_Red(255, 0, 0);
 
 void Paint_Program_Icon(QPainter& painter, const QRectF& area) {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    // a sixteen-colour icon: edges are not blended into in-between shades
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.translate(area.topLeft());
     painter.scale(area.width() / Icon_Size, area.height() / Icon_Size);
 
