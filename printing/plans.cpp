@@ -11,6 +11,7 @@
 #include "printing/pages.h"
 #include "printing/pdf_canvas.h"
 #include "printing/pdf_file.h"
+#include "printing/printer_setup.h"
 #include "storage/atomic_file.h"
 
 namespace vanu {
@@ -76,8 +77,9 @@ PrintOutcome Print_Plans_On_Printer(const State& state, std::string& error) {
         error = No_Printer;
         return PrintOutcome::NoPrinter;
     }
-    // the printer's current paper and orientation; the pages fill its printable area
+    // the printer's own paper; the pages fill its printable area
     QPrinter printer(info, QPrinter::HighResolution);
+    Use_Printer_Paper(printer, info);
     printer.setFullPage(false);
     printer.setDocName(QString::fromStdString(state.Design.Glider_Name));
     PainterCanvas canvas(&printer, PainterCanvas::Documents::Separate_Jobs);

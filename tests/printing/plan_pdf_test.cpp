@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <array>
@@ -25,6 +26,7 @@
 #include "printing/pages.h"
 #include "printing/painter_canvas.h"
 #include "printing/plans.h"
+#include "printing/printer_setup.h"
 #include "storage/design_file.h"
 
 namespace fs = std::filesystem;
@@ -261,6 +263,17 @@ TEST_F(PlanPdf, WithoutAPrinterNothingIsPrinted) {
     std::string error;
     EXPECT_EQ(Print_Plans_On_Printer(Small_Glider(), error), PrintOutcome::NoPrinter);
     EXPECT_FALSE(error.empty());
+}
+
+// Qt would keep its locale's paper on a printer set to another one.
+TEST_F(PlanPdf, APrinterPrintsOnItsOwnPaper) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) GTEST_SKIP() << "no printer is installed here";
+    QPrinter printer(info, QPrinter::HighResolution);
+    Use_Printer_Paper(printer, info);
+    EXPECT_TRUE(printer.pageLayout().pageSize().isEquivalentTo(info.defaultPageSize()))
+        << printer.pageLayout().pageSize().name().toStdString() << " on a printer set to "
+        << info.defaultPageSize().name().toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------
