@@ -14,6 +14,54 @@ namespace {
 
 using namespace plan_test;
 
+// The dimension lines of a page (width 3, after the "Front" arrowhead) with x below
+// `x_limit`: the straight extension and dimension lines in drawing order, and the tips of
+// the arrowheads in drawing order (each head is tip, base corner, base corner, tip).
+struct Dimensioning {
+    std::vector<Recorded> lines;
+    std::vector<PagePoint> tips;
+};
+
+Dimensioning Dimensions_Of(const Printed& p, int page, double x_limit) {
+    Dimensioning d;
+    const auto thin = p.Lines(page, 3);
+    std::vector<Recorded> sides;
+    for (std::size_t i = 3; i < thin.size(); ++i) {
+        const Recorded& op = thin[i];
+        if (op.A.x >= x_limit || op.B.x >= x_limit) continue;
+        const bool straight = std::fabs(op.A.x - op.B.x) < 1e-9 || std::fabs(op.A.y - op.B.y) < 1e-9;
+        if (!straight) {
+            sides.push_back(op);
+        } else if (std::hypot(op.A.x - op.B.x, op.A.y - op.B.y) > 0.3) {
+            d.lines.push_back(op);  // an arrowhead's base is 0.146 long
+        }
+    }
+    for (std::size_t i = 0; i + 1 < sides.size(); i += 2) {
+        Expect_Point(sides[i + 1].B, sides[i].A.x, sides[i].A.y);
+        d.tips.push_back(sides[i].A);
+    }
+    return d;
+}
+
+struct Segment {
+    double x1, y1, x2, y2;
+};
+
+void Expect_Dimensions(const Dimensioning& d, const std::vector<Segment>& lines,
+                       const std::vector<PagePoint>& tips) {
+    ASSERT_EQ(d.lines.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        Expect_Point(d.lines[i].A, lines[i].x1, lines[i].y1);
+        Expect_Point(d.lines[i].B, lines[i].x2, lines[i].y2);
+    }
+    ASSERT_EQ(d.tips.size(), tips.size());
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        SCOPED_TRACE("arrowhead " + std::to_string(i));
+        Expect_Point(d.tips[i], tips[i].x, tips[i].y);
+    }
+}
+
 TEST(FuselagePage, FitToPageFactor) {
     const struct {
         double width, height;
@@ -193,6 +241,45 @@ TEST(WingPage, SweepDimensionOnlyWhenTheSweepIsPositive) {
     }
 }
 
+TEST(WingPage, DimensionsOfASweptTaperedWing) {
+    Printed p(Dart(), 20, Page2_Height_For(23), 2);
+    const double s = 0.30, T = std::tan(10 * 3.141593 / 180);
+    const double yc = p.run.PageHeight - 0.5 * 23;
+    const double r1x = 1 + s * 30 * T, r1y = yc - s * 30, r2x = r1x + s * 6, r3x = 1 + s * 10;
+    const double r4y = yc + s * 30, xr = std::max(r2x, r3x), X = xr + 1.1;
+    Expect_Dimensions(Dimensions_Of(p, 2, 10),
+                      {
+                          {r2x + 0.2, r1y, xr + 1.2, r1y},      // span: extension lines
+                          {r2x + 0.2, r4y, xr + 1.2, r4y},
+                          {X, r1y, X, yc},                      // dimension line to the middle
+                          {X, r4y, X, yc + 0.5},                // and up to the label's gap
+                          {1, yc + 0.2, 1, yc + 1.2},           // root chord
+                          {r3x, yc + 0.2, r3x, yc + 1.2},
+                          {1, yc + 1.1, r3x, yc + 1.1},
+                          {1, yc - 1.2, 1, r1y - 1.2},          // sweep
+                          {r1x, r1y - 0.2, r1x, r1y - 1.2},
+                          {1, r1y - 1.1, r1x + 0.5, r1y - 1.1},
+                          {r1x, r4y + 0.2, r1x, r4y + 1.2},     // tip chord
+                          {r2x, r4y + 0.2, r2x, r4y + 1.2},
+                          {r1x, r4y + 1.1, r2x + 0.5, r4y + 1.1},
+                      },
+                      {{X, r1y}, {X, r4y}, {1, yc + 1.1}, {r3x, yc + 1.1}, {1, r1y - 1.1},
+                       {r1x, r1y - 1.1}, {r1x, r4y + 1.1}, {r2x, r4y + 1.1}});
+    const double h = Line_Height(10);
+    const struct {
+        const char* text;
+        double x, y;
+    } labels[] = {{"60.0 cm", X - Width("60.0 cm", 10) / 2, yc},
+                  {"10.0 cm", (1 + r3x) / 2 - Width("10.0 cm", 10) / 2, yc + 1.2},
+                  {"5.3 cm", r1x + 0.6, r1y - 1.1 - h / 2},
+                  {"6.0 cm", r2x + 0.6, r4y + 1.1 - h / 2}};
+    for (const auto& l : labels) {
+        const Recorded* t = p.Text(2, l.text);
+        ASSERT_NE(t, nullptr) << l.text;
+        Expect_Point(t->A, l.x, l.y);
+    }
+}
+
 TEST(WingPage, StabilizerStartsRightOfTheMiddleAtItsOwnScale) {
     State s = Dart();
     s.Design.Surfaces[Wing].Span = 4;
@@ -220,6 +307,44 @@ TEST(FinPage, TipTrailingEdgeOfAReducedFin) {
     Expect_Point(outline[3].B, 2, y0);
     EXPECT_EQ(p.Dimension_Labels(3),
               (std::vector<std::string>{"15.0 cm", "7.0 cm", "5.5 cm", "4.9 cm"}));
+}
+
+TEST(FinPage, DimensionsOfASweptFin) {
+    Printed p(Dart(), 20, 27);
+    const double s = 0.55, T = std::tan(20 * 3.141593 / 180);
+    const double y0 = p.run.PageHeight - 0.5 * p.run.RemainingHeight + 3;
+    const double q1x = 2 + s * 15 * T, q1y = y0 - s * 15, q2x = q1x + s * 4.9, q3x = 2 + s * 7;
+    const double xr = std::max(q2x, q3x), X = xr + 1.1;
+    Expect_Dimensions(Dimensions_Of(p, 3, 0.75 * 20 - 1),
+                      {
+                          {q2x + 0.2, q1y, xr + 1.2, q1y},      // height: extension lines
+                          {q3x + 0.2, y0, xr + 1.2, y0},
+                          {X, q1y, X, q1y + s * 7.5},           // down to the middle
+                          {X, y0, X, y0 - (s * 7.5 - 0.5)},     // up to the label's gap
+                          {2, y0 + 0.2, 2, y0 + 1.2},           // root chord
+                          {q3x, y0 + 0.2, q3x, y0 + 1.2},
+                          {2, y0 + 1.1, q3x, y0 + 1.1},
+                          {2, y0 - 1.2, 2, q1y - 1.2},          // sweep
+                          {2, q1y - 1.1, q1x, q1y - 1.1},
+                          {q1x, q1y - 0.2, q1x, q1y - 1.2},     // tip chord
+                          {q2x, q1y - 0.2, q2x, q1y - 1.2},
+                          {q1x, q1y - 1.1, q2x + 0.5, q1y - 1.1},
+                      },
+                      {{X, q1y}, {X, y0}, {2, y0 + 1.1}, {q3x, y0 + 1.1}, {2, q1y - 1.1},
+                       {q1x, q1y - 1.1}, {q1x, q1y - 1.1}, {q2x, q1y - 1.1}});
+    const double h = Line_Height(10);
+    const struct {
+        const char* text;
+        double x, y;
+    } labels[] = {{"15.0 cm", X - Width("15.0 cm", 10) / 2, q1y + s * 7.5 + 0.1},
+                  {"7.0 cm", (2 + q3x) / 2 - Width("7.0 cm", 10) / 2, y0 + 1.2},
+                  {"5.5 cm", (2 + q1x) / 2 - Width("5.5 cm", 10) / 2, q1y - 1.2 - h},
+                  {"4.9 cm", q2x + 0.6, q1y - 1.1 - h / 2}};
+    for (const auto& l : labels) {
+        const Recorded* t = p.Text(3, l.text);
+        ASSERT_NE(t, nullptr) << l.text;
+        Expect_Point(t->A, l.x, l.y);
+    }
 }
 
 TEST(FinPage, WithoutSweepTheTipIsStillDimensioned) {
