@@ -176,6 +176,17 @@ TEST_F(OpenConfigTest, SelectsTheCurrentConfigurationWhateverItsCaseOnDisk) {
     EXPECT_EQ(dialog.lblName->text(), "Default Balsa");
 }
 
+TEST_F(OpenConfigTest, OfTwoSpellingsOfTheCurrentNameSelectsTheOneItWasReadFrom) {
+    Write("default.cfg", "\"Lower Case Balsa\"\r\n");
+    for (const char* current : {"default.cfg", "DEFAULT.CFG", "Default.Cfg"}) {
+        state.Design.Configuration.Config_Filename = current;
+        OpenConfig dialog(nullptr, state);
+        const bool lower = std::string(current) == "default.cfg";
+        EXPECT_EQ(Selected(dialog), lower ? "default.cfg" : "DEFAULT.CFG") << current;
+        EXPECT_EQ(dialog.lblName->text(), lower ? "Lower Case Balsa" : "Default Balsa") << current;
+    }
+}
+
 TEST_F(OpenConfigTest, SelectsTheFirstFileWhenTheCurrentOneIsNotThere) {
     state.Design.Configuration.Config_Filename = "gone.cfg";
     OpenConfig dialog(nullptr, state);

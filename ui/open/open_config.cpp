@@ -90,16 +90,22 @@ OpenConfig::OpenConfig(QWidget* owner, State& state)
     const QString folder = QString::fromStdString(state_.Program_Dir);
     File->addItems(Config_Files(folder));
 
-    const QString current = QString::fromStdString(state_.Design.Configuration.Config_Filename).toUpper();
-    int chosen = 0;
-    for (int row = 0; row < File->count(); ++row) {
-        if (File->item(row)->text().toUpper() == current) {
-            chosen = row;
-            break;
-        }
-    }
-    if (File->count() > 0) File->setCurrentRow(chosen);
+    if (File->count() > 0)
+        File->setCurrentRow(Current_Row(state_.Design.Configuration.Config_Filename));
     Selection_Changed();
+}
+
+int OpenConfig::Current_Row(const std::string& config_filename) const {
+    // Letter case is ignored; where a folder holds the name in two spellings, the current
+    // configuration's own spelling is the one it was read from.
+    const QString current = QString::fromStdString(config_filename);
+    int chosen = -1;
+    for (int row = 0; row < File->count(); ++row) {
+        const QString name = File->item(row)->text();
+        if (name == current) return row;
+        if (chosen < 0 && name.toUpper() == current.toUpper()) chosen = row;
+    }
+    return chosen < 0 ? 0 : chosen;
 }
 
 QString OpenConfig::Selected_File() const {

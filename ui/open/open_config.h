@@ -28,6 +28,8 @@ public:
     QPushButton* cmdCancel = nullptr;
 
 private:
+    // The row of the current configuration's file, or the first row when it is not listed.
+    int Current_Row(const std::string& config_filename) const;
     void Selection_Changed();
     void OK_Click();
     QString Selected_File() const;
