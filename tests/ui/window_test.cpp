@@ -88,6 +88,26 @@ TEST_F(WindowTest, DraggingABarSetsTheValueAndHoldsItToTheEndsBeyondTheBar) {
     EXPECT_EQ(Window().Picture()->Tab_Shown(), WingTab);
 }
 
+TEST_F(WindowTest, ADragWhoseReleaseWentToTheEntryBoxEndsAtTheNextMove) {
+    // Left button down on one bar, a right-click opens the entry box, and the left button
+    // comes up over the box: no bar saw the release.
+    ValueBar* position = Bar(MainTab, 2);
+    const float before = state_.Design.Surfaces[Stabilizer].X_Location;
+    QTest::mousePress(Bar(MainTab, 4), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_TRUE(state_.Dragging);
+    When_Modal("frmEnter", [](QWidget* box) {
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClick(box->findChild<QLineEdit*>("txtEnter"), Qt::Key_Escape);
+    });
+    QTest::mousePress(Bar(MainTab, 4), Qt::RightButton, {}, QPoint(8, 8));
+    QTest::mouseRelease(Bar(MainTab, 4), Qt::RightButton, {}, QPoint(8, 8));
+    // Passing over another bar with no button down only shows its help.
+    QTest::mouseMove(position, QPoint(4, position->height() / 2));
+    EXPECT_FALSE(state_.Dragging);
+    EXPECT_FLOAT_EQ(state_.Design.Surfaces[Stabilizer].X_Location, before);
+    EXPECT_EQ(Window().Info_Status()->text(), "Change the location of root leading edge on fuselage");
+}
+
 // A move of the pointer to an exact fraction of the bar, as a fine mouse would give.
 void Move_To_Fraction(ValueBar* bar, double fraction) {
     const QPointF at(bar->width() * fraction, bar->height() / 2.0);

@@ -146,7 +146,11 @@ void frmMain::Connect_Bar(ValueBar* bar, int tab, int row) {
         Bar_Mouse_Down(state_, prompts_, tab, row, Button_Of(button));
         Render();
     });
-    connect(bar, &ValueBar::Moved, this, [this, tab, row](float percentage) {
+    connect(bar, &ValueBar::Moved, this, [this, tab, row](float percentage, bool held) {
+        // A release that went to a dialog (a right-click's entry box opened during a drag)
+        // never reached a bar: a pointer moved with no button down ends that drag, so
+        // passing over a bar cannot change its value.
+        if (!held && state_.Dragging) Bar_Mouse_Up(state_);
         Bar_Mouse_Move(state_, tab, row, percentage);
         Render();
     });

@@ -101,7 +101,9 @@ void ValueBar::mousePressEvent(QMouseEvent* event) {
     emit Pressed(event->button(), event->globalPosition().toPoint());
 }
 
-void ValueBar::mouseMoveEvent(QMouseEvent* event) { emit Moved(Percentage_At(event->position().x())); }
+void ValueBar::mouseMoveEvent(QMouseEvent* event) {
+    emit Moved(Percentage_At(event->position().x()), event->buttons() != Qt::NoButton);
+}
 
 void ValueBar::mouseReleaseEvent(QMouseEvent*) { emit Released(); }
 

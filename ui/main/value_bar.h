@@ -26,7 +26,8 @@ public:
 
 signals:
     void Pressed(Qt::MouseButton button, QPoint global_pos);
-    void Moved(float percentage);
+    // `held`: whether any mouse button is down during the move.
+    void Moved(float percentage, bool held);
     void Released();
 
 protected:
