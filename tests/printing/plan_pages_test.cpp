@@ -14,54 +14,6 @@ namespace {
 
 using namespace plan_test;
 
-// The dimension lines of a page (width 3, after the "Front" arrowhead) with x below
-// `x_limit`: the straight extension and dimension lines in drawing order, and the tips of
-// the arrowheads in drawing order (each head is tip, base corner, base corner, tip).
-struct Dimensioning {
-    std::vector<Recorded> lines;
-    std::vector<PagePoint> tips;
-};
-
-Dimensioning Dimensions_Of(const Printed& p, int page, double x_limit) {
-    Dimensioning d;
-    const auto thin = p.Lines(page, 3);
-    std::vector<Recorded> sides;
-    for (std::size_t i = 3; i < thin.size(); ++i) {
-        const Recorded& op = thin[i];
-        if (op.A.x >= x_limit || op.B.x >= x_limit) continue;
-        const bool straight = std::fabs(op.A.x - op.B.x) < 1e-9 || std::fabs(op.A.y - op.B.y) < 1e-9;
-        if (!straight) {
-            sides.push_back(op);
-        } else if (std::hypot(op.A.x - op.B.x, op.A.y - op.B.y) > 0.3) {
-            d.lines.push_back(op);  // an arrowhead's base is 0.146 long
-        }
-    }
-    for (std::size_t i = 0; i + 1 < sides.size(); i += 2) {
-        Expect_Point(sides[i + 1].B, sides[i].A.x, sides[i].A.y);
-        d.tips.push_back(sides[i].A);
-    }
-    return d;
-}
-
-struct Segment {
-    double x1, y1, x2, y2;
-};
-
-void Expect_Dimensions(const Dimensioning& d, const std::vector<Segment>& lines,
-                       const std::vector<PagePoint>& tips) {
-    ASSERT_EQ(d.lines.size(), lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE("line " + std::to_string(i));
-        Expect_Point(d.lines[i].A, lines[i].x1, lines[i].y1);
-        Expect_Point(d.lines[i].B, lines[i].x2, lines[i].y2);
-    }
-    ASSERT_EQ(d.tips.size(), tips.size());
-    for (std::size_t i = 0; i < tips.size(); ++i) {
-        SCOPED_TRACE("arrowhead " + std::to_string(i));
-        Expect_Point(d.tips[i], tips[i].x, tips[i].y);
-    }
-}
-
 TEST(FuselagePage, FitToPageFactor) {
     const struct {
         double width, height;
