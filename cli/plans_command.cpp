@@ -135,6 +135,12 @@ int Plans_Command(const std::vector<std::string>& words) {
     Plans_Arguments args;
     std::string problem;
     if (!Parse(words, args, problem)) return Usage_Error(problem);
+    {
+        // the plans must not take the place of the design they are drawn from
+        std::error_code ec;
+        if (std::filesystem::equivalent(args.Design, args.Out, ec))
+            return Usage_Error("the output file '" + args.Out + "' is the design file");
+    }
     if (args.Program_Dir.empty()) {
         args.Program_Dir = Find_Program_Dir(Executable_Path());
     } else {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "printing/painter_canvas.h"
 #include "printing/pages.h"
@@ -13,6 +15,7 @@
 #include "printing/pdf_file.h"
 #include "printing/printer_setup.h"
 #include "storage/atomic_file.h"
+#include "storage/file_io.h"
 
 namespace vanu {
 
@@ -98,6 +101,12 @@ std::optional<std::string> Write_Pdf(const std::string& path, const std::string&
     if (!sheet) return Unknown_Paper + paper;
     PdfCanvas canvas(sheet->Width_Pt, sheet->Height_Pt, Printable_Margin_Pt, Pdf_Dpi);
     if (!draw(canvas)) return std::string(Pdf_Failed);
+    // The file takes the place of what is there: only an ordinary file may be replaced,
+    // never a device such as /dev/null, a pipe or a folder.
+    std::error_code ec;
+    const auto existing = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(existing) && !std::filesystem::is_regular_file(existing))
+        return Error_Message(Write_Error(Path_File_Access_Error, path));
     if (const auto failure = Write_File_Atomically(path, canvas.Pdf(title)))
         return Error_Message(*failure);
     return std::nullopt;

@@ -1,6 +1,7 @@
 // The plans as a real PDF, read back with PDF tools; vanu-cli plans end to end.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QGuiApplication>
@@ -251,6 +252,13 @@ TEST_F(PlanPdf, FailuresLeaveTheOldFileAsItWas) {
     EXPECT_TRUE(Write_Plans_Pdf(Small_Glider(), (dir_ / "missing" / "x.pdf").string()).has_value());
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 
+    // only an ordinary file is replaced: a pipe (or a device) stays what it is
+    const fs::path pipe = dir_ / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_TRUE(Write_Plans_Pdf(Small_Glider(), pipe.string()).has_value());
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    fs::remove(pipe);
+
     ASSERT_EQ(Write_Plans_Pdf(Small_Glider(), pdf.string()), std::nullopt);
     EXPECT_EQ(Read(pdf).rfind("%PDF-", 0), 0u);
     std::size_t files = 0;
@@ -357,6 +365,7 @@ TEST_F(CliPlans, UsageAndFileErrorsExitTwo) {
         "'" + (dir_ / "none.vn").string() + "' " + out,
         d + " '" + (dir_ / "no-such-folder" / "out.pdf").string() + "'",
         "--colour " + d + " " + out,
+        d + " " + d,  // the plans would take the design's place
     };
     for (const std::string& words : cases) {
         std::string err;
@@ -364,6 +373,7 @@ TEST_F(CliPlans, UsageAndFileErrorsExitTwo) {
         EXPECT_FALSE(err.empty()) << words;
     }
     EXPECT_FALSE(fs::exists(dir_ / "out.pdf"));
+    EXPECT_EQ(Read(design).rfind("\"Glider Name\"", 0), 0u) << "the design is kept";
 }
 
 }  // namespace
