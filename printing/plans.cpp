@@ -22,7 +22,7 @@ namespace vanu {
 namespace {
 
 // Texts of the failures the window and vanu-cli pass on to the user.
-constexpr const char* No_Printer = "No printer is installed.";
+constexpr const char* No_Printer = "No default printer is set up.";
 constexpr const char* No_Fonts = "The plans need the program's fonts, which are not loaded.";
 constexpr const char* Unknown_Paper = "Unknown paper size: ";
 constexpr const char* Pdf_Failed = "The PDF of the plans could not be made.";
