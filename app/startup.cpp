@@ -90,6 +90,8 @@ std::string Find_Program_Dir(const std::string& executable_path) {
     if (!fs::exists(data / texts::Default_Config, ec)) {
         Seed(data, exe_dir);
         Seed(data, fs::path(VANU_DATA_DIR));
+        // an installed tree moved elsewhere keeps its configurations beside its bin folder
+        Seed(data, exe_dir.parent_path() / "share" / "vanu");
     }
     return data.string();
 }

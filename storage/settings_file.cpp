@@ -103,11 +103,19 @@ std::size_t Find_Key(const std::vector<IniLine>& lines, const Place& place, cons
     return std::string::npos;
 }
 
+// A byte-order mark that an editor put before the first line is not part of that line.
+constexpr std::string_view Byte_Order_Mark = "\xEF\xBB\xBF";
+
+std::string_view Without_Mark(std::string_view text) {
+    if (text.substr(0, Byte_Order_Mark.size()) == Byte_Order_Mark) text.remove_prefix(Byte_Order_Mark.size());
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::string> Ini_Value(std::string_view text, const std::string& section,
                                      const std::string& key) {
-    const std::vector<IniLine> lines = Split_Lines(text);
+    const std::vector<IniLine> lines = Split_Lines(Without_Mark(text));
     const Place place = Find(lines, section);
     if (place.Section == std::string::npos) return std::nullopt;
     const std::size_t at = Find_Key(lines, place, key);
@@ -119,7 +127,8 @@ std::optional<std::string> Ini_Value(std::string_view text, const std::string& s
 std::string Ini_With_Value(std::string_view text, const std::string& section, const std::string& key,
                            const std::string& value) {
     const std::string entry_value = value.substr(0, value.find_first_of("\r\n"));
-    const std::vector<IniLine> lines = Split_Lines(text);
+    const std::string_view body = Without_Mark(text);
+    const std::vector<IniLine> lines = Split_Lines(body);
     std::string_view eol = "\r\n";
     if (!lines.empty() && !lines.front().Ending.empty()) eol = lines.front().Ending;
 
@@ -133,7 +142,7 @@ std::string Ini_With_Value(std::string_view text, const std::string& section, co
         }
     }
 
-    std::string out;
+    std::string out(text.substr(0, text.size() - body.size()));  // the mark, when there is one
     auto put_line = [&](std::string_view content, std::string_view ending, bool followed) {
         out += content;
         out += ending.empty() && followed ? eol : ending;

@@ -200,6 +200,17 @@ TEST_F(Program_Dir_Test, SeedsFromTheExecutablesFolderOnFirstStart) {
     EXPECT_FALSE(fs::exists(user / "notes.txt"));
 }
 
+TEST_F(Program_Dir_Test, SeedsFromTheShareFolderOfAnInstallThatWasMoved) {
+    // prefix/bin/vanu with prefix/share/vanu/*.cfg, the prefix not the one it was built for
+    const fs::path prefix = bin.path() / "opt";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "vanu");
+    Write_All(prefix / "share" / "vanu" / "default.cfg", "shipped default");
+    const fs::path user = data.path() / "vanu";
+    EXPECT_EQ(Find_Program_Dir((prefix / "bin" / "vanu").string()), user.string());
+    EXPECT_EQ(Read_All(user / "default.cfg"), "shipped default");
+}
+
 // --- settings --------------------------------------------------------------------------------
 
 struct Settings_Case {

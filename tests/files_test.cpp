@@ -638,6 +638,21 @@ TEST(AtomicFile, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(2u, Folder_Entries(folder.Path()).size());
 }
 
+// A read-only file in a folder the user may write to: replacing it by a rename would
+// succeed, but the user has protected it.
+TEST(AtomicFile, ReadOnlyFileIsNotReplaced) {
+    TempFolder folder;
+    const std::string path = folder.File("dart.vn");
+    Write_Bytes(path, "old");
+    ASSERT_EQ(0, chmod(path.c_str(), 0444));
+    const auto error = Write_Design_File(path, Default_Design());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(70, error->Number);
+    EXPECT_EQ("Permission denied: could not write \"" + path + "\"", error->Description);
+    EXPECT_EQ("old", Read_Bytes(path));
+    EXPECT_EQ(std::vector<std::string>{"dart.vn"}, Folder_Entries(folder.Path()));
+}
+
 // Root may write into any folder, so this only shows for an ordinary user.
 TEST(AtomicFile, ReadOnlyFolderKeepsTheOldFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";

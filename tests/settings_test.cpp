@@ -126,6 +126,8 @@ TEST(IniText, LineEndsOfTheFileAreKept) {
         {"a section twice: the first is used", "[Main]\nA=1\n[Main]\nLeft=2\n",
          "[Main]\nA=1\nLeft= 5\n[Main]\nLeft=2\n"},
         {"a key twice: the first is changed", "[Main]\nLeft=1\nLeft=2\n", "[Main]\nLeft= 5\nLeft=2\n"},
+        {"a byte-order mark before the first section", "\xEF\xBB\xBF[Main]\r\nTop=1\r\n",
+         "\xEF\xBB\xBF[Main]\r\nTop=1\r\nLeft= 5\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
