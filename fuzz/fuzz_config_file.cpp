@@ -28,5 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Configuration again = before;
     if (Read_Config_Text(Config_Text(config), "written.cfg", again)) std::abort();
+    // From the first save on, every save writes the same bytes.
+    const std::string second = Config_Text(again);
+    Configuration third = before;
+    if (Read_Config_Text(second, "second.cfg", third) || Config_Text(third) != second) std::abort();
     return 0;
 }

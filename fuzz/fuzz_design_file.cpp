@@ -1,5 +1,6 @@
 // The design-file reader on arbitrary bytes: it never crashes, and whatever it accepts is
-// written back in a form it reads again with the same texts, flags and sweep types.
+// written back in a form it reads again with the same texts, flags and sweep types, and
+// that stays the same from one save to the next.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -38,5 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int s = Wing; s <= VerticalTail; ++s) {
         if (again.Sweep_Type[s] != design.Sweep_Type[s]) std::abort();
     }
+    // Once saved and opened, a design is saved the same way every time after: no number
+    // creeps from one save to the next.
+    const std::string second = Design_Text(again);
+    GliderDesign third;
+    if (Read_Design_Text(second, "second.vn", third) || Design_Text(third) != second) std::abort();
     return 0;
 }
