@@ -84,16 +84,25 @@ std::string Find_Program_Dir(const std::string& executable_path) {
     if (!exe_dir.empty() && Writable(exe_dir) && fs::exists(exe_dir / texts::Default_Config, ec))
         return exe_dir.string();
 
-    fs::path data = User_Data_Dir();
-    if (data.empty()) return exe_dir.string();
-    fs::create_directories(data, ec);
-    if (!fs::exists(data / texts::Default_Config, ec)) {
-        Seed(data, exe_dir);
-        Seed(data, fs::path(VANU_DATA_DIR));
-        // an installed tree moved elsewhere keeps its configurations beside its bin folder
-        Seed(data, exe_dir.parent_path() / "share" / "vanu");
+    // The folders the shipped configurations are installed in, the first one first.
+    const fs::path shipped[] = {exe_dir, fs::path(VANU_DATA_DIR),
+                                // an installed tree moved elsewhere keeps them beside its bin folder
+                                exe_dir.parent_path() / "share" / "vanu"};
+
+    const fs::path data = User_Data_Dir();
+    if (!data.empty()) {
+        fs::create_directories(data, ec);
+        if (fs::is_directory(data, ec)) {
+            if (!fs::exists(data / texts::Default_Config, ec))
+                for (const fs::path& source : shipped) Seed(data, source);
+            if (Writable(data) || fs::exists(data / texts::Default_Config, ec)) return data.string();
+        }
     }
-    return data.string();
+    // Without a folder of the user's own the configurations are read where they were
+    // installed (nothing can be saved beside them, but the program starts as shipped).
+    for (const fs::path& source : shipped)
+        if (!source.empty() && fs::exists(source / texts::Default_Config, ec)) return source.string();
+    return exe_dir.string();
 }
 
 void Start_Up(State& state, Prompts& prompts, const std::string& program_dir) {

@@ -211,6 +211,17 @@ TEST_F(Program_Dir_Test, SeedsFromTheShareFolderOfAnInstallThatWasMoved) {
     EXPECT_EQ(Read_All(user / "default.cfg"), "shipped default");
 }
 
+TEST_F(Program_Dir_Test, WithoutAFolderOfTheUsersOwnTheInstalledConfigurationsServe) {
+    const fs::path prefix = bin.path() / "opt";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "vanu");
+    Write_All(prefix / "share" / "vanu" / "default.cfg", "shipped default");
+    Write_All(data.path() / "plain", "a file, so no folder can be made under it");
+    ::setenv("XDG_DATA_HOME", (data.path() / "plain").c_str(), 1);
+    EXPECT_EQ(Find_Program_Dir((prefix / "bin" / "vanu").string()),
+              (prefix / "share" / "vanu").string());
+}
+
 // --- settings --------------------------------------------------------------------------------
 
 struct Settings_Case {
