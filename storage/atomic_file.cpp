@@ -1,5 +1,6 @@
 #include "storage/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -68,7 +69,13 @@ std::optional<FileError> Write_File_Atomically(const std::string& path, const st
         return Write_Error(Permission_Denied, path);
 
     // The temporary file sits beside the target, so the rename never crosses a file system.
-    std::string pattern = target + ".XXXXXX";
+    // Its name is the target's, cut short enough that the suffix still fits in a file name
+    // of the longest length the system allows.
+    constexpr std::string::size_type Longest_Stem = 200;
+    const std::string::size_type slash = target.find_last_of('/');
+    const std::string::size_type stem_start = slash == std::string::npos ? 0 : slash + 1;
+    const std::string pattern =
+        target.substr(0, stem_start + std::min(Longest_Stem, target.size() - stem_start)) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);

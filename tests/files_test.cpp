@@ -611,6 +611,13 @@ TEST(AtomicFile, ReplacesTheFileAndLeavesNoTemporary) {
     ASSERT_EQ(0, lstat(link.c_str(), &info));
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ("through the link", Read_Bytes(path));
+
+    // A name of the longest length a folder takes, with no room for a temporary's suffix.
+    const std::string longest = folder.File(std::string(252, 'g') + ".vn");
+    ASSERT_FALSE(Write_File_Atomically(longest, "long"));
+    ASSERT_FALSE(Write_File_Atomically(longest, "longer"));
+    EXPECT_EQ("longer", Read_Bytes(longest));
+    EXPECT_EQ(3u, Folder_Entries(folder.Path()).size());
 }
 
 TEST(AtomicFile, FailedSaveKeepsTheOldFile) {
