@@ -27,10 +27,17 @@ std::string Resolve_Link(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
     char* real = ::realpath(path.c_str(), nullptr);
-    if (real == nullptr) return path;
-    std::string resolved(real);
-    std::free(real);
-    return resolved;
+    if (real != nullptr) {
+        std::string resolved(real);
+        std::free(real);
+        return resolved;
+    }
+    // A link to a file that is not there yet: the file is made where the link points.
+    char to[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), to, sizeof to);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof to) return path;
+    const std::string target(to, static_cast<std::size_t>(length));
+    return target.front() == '/' ? target : Folder_Of(path) + "/" + target;
 }
 
 // The mode a new file gets from the user's umask.

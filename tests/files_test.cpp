@@ -612,6 +612,16 @@ TEST(AtomicFile, ReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     EXPECT_EQ("through the link", Read_Bytes(path));
 
+    // A link to a file not made yet: the file is made where it points.
+    const std::string dangling = folder.File("new-link.vn");
+    ASSERT_EQ(0, symlink("new.vn", dangling.c_str()));
+    ASSERT_FALSE(Write_File_Atomically(dangling, "made through the link"));
+    ASSERT_EQ(0, lstat(dangling.c_str(), &info));
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ("made through the link", Read_Bytes(folder.File("new.vn")));
+    ASSERT_EQ(0, unlink(dangling.c_str()));
+    ASSERT_EQ(0, unlink(folder.File("new.vn").c_str()));
+
     // A name of the longest length a folder takes, with no room for a temporary's suffix.
     const std::string longest = folder.File(std::string(252, 'g') + ".vn");
     ASSERT_FALSE(Write_File_Atomically(longest, "long"));
