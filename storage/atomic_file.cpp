@@ -69,7 +69,9 @@ std::optional<FileError> Write_File_Atomically(const std::string& path, const st
 
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode)) return Write_Error(Path_File_Access_Error, path);
+    // Only an ordinary file is replaced: a rename over a folder, a device such as /dev/null
+    // or a pipe would put a plain file where the system keeps something else.
+    if (replacing && !S_ISREG(old.st_mode)) return Write_Error(Path_File_Access_Error, path);
     // A file the user has made read-only stays as it is: the rename would replace it
     // even so, where writing into it is refused.
     if (replacing && (::access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))

@@ -634,6 +634,7 @@ TEST(AtomicFile, FailedSaveKeepsTheOldFile) {
     TempFolder folder;
     Write_Bytes(folder.File("plain"), "a file, not a folder");
     mkdir(folder.File("sub").c_str(), 0755);
+    mkfifo(folder.File("pipe").c_str(), 0644);
     const struct {
         std::string Path;
         int Number;
@@ -641,6 +642,7 @@ TEST(AtomicFile, FailedSaveKeepsTheOldFile) {
         {folder.File("missing/dart.vn"), 76},
         {folder.File("plain/dart.vn"), 76},
         {folder.File("sub"), 75},
+        {folder.File("pipe"), 75},
         {"", 52},
     };
     for (const auto& c : cases) {
@@ -652,7 +654,10 @@ TEST(AtomicFile, FailedSaveKeepsTheOldFile) {
     }
     EXPECT_EQ("a file, not a folder", Read_Bytes(folder.File("plain")));
     EXPECT_TRUE(Folder_Entries(folder.File("sub")).empty());
-    EXPECT_EQ(2u, Folder_Entries(folder.Path()).size());
+    struct stat pipe_info {};
+    ASSERT_EQ(0, ::stat(folder.File("pipe").c_str(), &pipe_info));
+    EXPECT_TRUE(S_ISFIFO(pipe_info.st_mode));
+    EXPECT_EQ(3u, Folder_Entries(folder.Path()).size());
 }
 
 // A read-only file in a folder the user may write to: replacing it by a rename would
