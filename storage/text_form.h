@@ -93,24 +93,24 @@ ReadOutcome Read_Lines(TextFormReader& reader, const std::vector<LineSpec<Record
     ReadOutcome outcome;
     TextFormReader::Item item;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineSpec<Record>& spec = lines[i];
+        const LineSpec<Record>& entry = lines[i];
         const int line = static_cast<int>(i) + 1;
-        if (spec.Label != nullptr) {
+        if (entry.Label != nullptr) {
             if (!reader.Next(item)) {
                 outcome.Ended_At = line;
                 return outcome;
             }
             if (!item.Closed) {
-                outcome.Error = Line_Error(Type_Mismatch, path, line, spec.Label, "the label has no closing quote");
+                outcome.Error = Line_Error(Type_Mismatch, path, line, entry.Label, "the label has no closing quote");
                 return outcome;
             }
         }
         if (!reader.Next(item)) {
             outcome.Ended_At = line;
-            outcome.Ended_In_Line = spec.Label != nullptr;
+            outcome.Ended_In_Line = entry.Label != nullptr;
             return outcome;
         }
-        outcome.Error = Store_Item(spec.Form, spec.Field(record), item, path, line, spec.Label);
+        outcome.Error = Store_Item(entry.Form, entry.Field(record), item, path, line, entry.Label);
         if (outcome.Error) return outcome;
     }
     return outcome;
@@ -121,13 +121,13 @@ template <class Record>
 std::string Write_Lines(const std::vector<LineSpec<Record>>& lines, const Record& record) {
     Record copy = record;  // the table's accessors take a record they may write to
     std::string out;
-    for (const LineSpec<Record>& spec : lines) {
-        if (spec.Label != nullptr) {
+    for (const LineSpec<Record>& entry : lines) {
+        if (entry.Label != nullptr) {
             out += '"';
-            out += spec.Label;
+            out += entry.Label;
             out += "\",";
         }
-        out += Item_Text(spec.Form, spec.Field(copy));
+        out += Item_Text(entry.Form, entry.Field(copy));
         out += CRLF;
     }
     return out;
