@@ -13,8 +13,6 @@ namespace vanu {
 
 namespace {
 
-const std::string Bar_Pattern = "0.00";
-
 bool Is_Bar(int tab, int row) {
     return tab >= MainTab && tab <= VerticalTailTab && row >= 0 && row < Bar_Count(tab);
 }
@@ -61,7 +59,7 @@ void Bar_Mouse_Move(State& state, int tab, int row, float percentage) {
     // value below its minimum: the clamping rule, maximum first, then minimum
     if (value > max) value = max;
     if (value < min) value = min;
-    value = static_cast<float>(Leading_Number(Format(value, Bar_Pattern)));  // two decimals
+    value = static_cast<float>(Leading_Number(Bar_Caption(value)));  // two decimals
     Bar_Value(state, tab, row) = value;
 
     if (tab == MainTab) {
@@ -70,11 +68,11 @@ void Bar_Mouse_Move(State& state, int tab, int row, float percentage) {
             Set_Limits(state);
             Show_Main(state);
         }
-        bar.Caption = Format(value, Bar_Pattern);
+        bar.Caption = Bar_Caption(value);
         Invalidate(state, Change::DesignValue);
         Draw_Glider(state);
     } else {
-        bar.Caption = Format(value, Bar_Pattern);
+        bar.Caption = Bar_Caption(value);
         // a computed sweep angle follows the new span, chord or taper
         if (state.Design.Sweep_Type[tab] != SweepType::ArbitrarySweepAngle)
             Show_Surface_Tab(state, tab);

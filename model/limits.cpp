@@ -38,7 +38,7 @@ const std::string& Caption_Of(int tab, int row, float value) {
     std::memcpy(&bits, &value, sizeof bits);
     Caption_Memo& memo = Memo[tab][row];
     if (!memo.made || memo.bits != bits) {
-        memo.caption = Format(value, Bar_Pattern);
+        memo.caption = Bar_Caption(value);
         memo.bits = bits;
         memo.made = true;
     }
@@ -80,6 +80,8 @@ void Show_Surface(State& state, int surface) {
 }
 
 }  // namespace
+
+std::string Bar_Caption(float value) { return Format(value, Bar_Pattern); }
 
 void Set_Limits(State& state) {
     DesignLimits& l = state.Limits;

@@ -15,6 +15,9 @@ void Show_Stab(State& state);
 void Show_VT(State& state);
 void Clear_Summaries(State& state);  // the four statistics panes and the information box
 
+// The text a value bar shows for `value`: "0.00".
+std::string Bar_Caption(float value);
+
 // The design field that bar `row` of tab `tab` edits.
 float& Bar_Value(State& state, int tab, int row);
 // Number of bars on a tab: 5 on Main and Wing, 4 on Stabilizer and Vertical Tail.
