@@ -1,0 +1,41 @@
+// A second opinion on the neutral point: a horseshoe vortex lattice over the wing and the
+// horizontal stabilizer as flat plates. It stands beside the two-surface formula of the flight
+// analysis and never replaces it: Will it Fly? goes by the formula. Pure and safe on copies in
+// worker threads; no Qt.
+#pragma once
+
+#include <string>
+
+#include "model/state.h"
+
+namespace vanu {
+
+// One lattice of the design and the neutral point it gives.
+struct Lattice_Level {
+    int Strips = 0;           // spanwise strips on each half of each surface
+    int Chordwise = 0;        // elements along the chord
+    double Neutral_Point = 0; // cm from the nose
+};
+
+struct Lattice_Opinion {
+    bool Computed = false;
+    std::string Why_Not;  // when not computed: a sentence saying why, e.g. "the wing has no span"
+
+    double Neutral_Point = 0;  // cm from the nose: the converged (extrapolated) value
+    double Static_Margin = 0;  // (neutral point - centre of gravity) over the wing mean chord,
+                               // with the program's own centre of gravity
+    double Lift_Slope = 0;     // dCL/dalpha per radian, of the wing area
+    double Moment_Slope = 0;   // dCm/dalpha per radian, about the centre of gravity, of the
+                               // wing area and mean chord
+    double Mean_Chord = 0;     // cm: wing area over span
+
+    // The two lattices the converged value comes from.
+    Lattice_Level Coarse;
+    Lattice_Level Fine;
+};
+
+// The lattice's opinion of the design in `state` (its design, configuration and centre of
+// gravity); never NaN: a design the lattice cannot take comes back with Computed false.
+Lattice_Opinion Lattice_Neutral_Point(const State& state);
+
+}  // namespace vanu
