@@ -103,8 +103,25 @@ TEST_F(BalanceLatticeTest, TheFiguresComeOnceTheDesignSettlesAndAreTheLatticesOw
     ASSERT_TRUE(expected.Computed) << expected.Why_Not;
     EXPECT_EQ(lattice->Neutral_Point()->text(), Centimetres(expected.Neutral_Point));
     EXPECT_EQ(lattice->Margin()->text(), QString::fromStdString(Format(expected.Static_Margin, "0.000")));
+    // the two lattices it is extrapolated from
+    const QString lattices = lattice->Neutral_Point()->toolTip();
+    EXPECT_TRUE(lattices.contains(Centimetres(expected.Coarse.Neutral_Point))) << lattices.toStdString();
+    EXPECT_TRUE(lattices.contains(Centimetres(expected.Fine.Neutral_Point))) << lattices.toStdString();
     // the formula's own rows are still there and unchanged
     EXPECT_EQ(balance->Value(3)->text(), "0.119");
+
+    // after a drag the figures are those of the design it left
+    Press_Wing();
+    const int width = Bar(MainTab, WingLocationBar)->width();
+    Drag_Wing_To(width / 4);
+    Release_Wing(width / 4);
+    EXPECT_EQ(lattice->Neutral_Point()->text(), "computing...");
+    ASSERT_TRUE(Wait_Current(balance));
+    const Lattice_Opinion moved = Lattice_Neutral_Point(state_);
+    ASSERT_TRUE(moved.Computed) << moved.Why_Not;
+    EXPECT_NE(moved.Static_Margin, expected.Static_Margin);
+    EXPECT_EQ(lattice->Margin()->text(), QString::fromStdString(Format(moved.Static_Margin, "0.000")));
+    EXPECT_EQ(lattice->Neutral_Point()->text(), Centimetres(moved.Neutral_Point));
 }
 
 TEST_F(BalanceLatticeTest, ABurstOfEditsIsSolvedOnceItEnds) {
