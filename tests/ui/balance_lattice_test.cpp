@@ -32,7 +32,7 @@ constexpr int Answer_Wait_Ms = 10000;
 struct Fake_Lattice {
     std::mutex mutex;
     std::condition_variable wake;
-    bool hold = false;
+    std::atomic<bool> hold{false};
     bool released = false;
     bool held_too_long = false;
     std::chrono::milliseconds sleep{0};
