@@ -12,7 +12,7 @@ namespace vanu {
 
 // One lattice of the design and the neutral point it gives.
 struct Lattice_Level {
-    int Strips = 0;           // spanwise strips on each half of each surface
+    int Strips = 0;           // spanwise strips on each half of the wider of wing and stabilizer
     int Chordwise = 0;        // elements along the chord
     double Neutral_Point = 0; // cm from the nose
 };

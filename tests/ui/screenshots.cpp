@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "app/commands.h"
 #include "model/limits.h"
 #include "ui/balance/balance_window.h"
+#include "ui/balance/lattice_figures.h"
 #include "ui/dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/window_texts.h"
@@ -132,7 +134,12 @@ int main(int argc, char** argv) {
 
     // The Balance window beside the last sample design.
     window.Action("mnuBalance")->trigger();
-    if (QWidget* balance = window.Balance_Window()) {
+    if (vanu::frmBalance* balance = window.Balance_Window()) {
+        // with the vortex lattice's figures in, not its "computing..."
+        QElapsedTimer waited;
+        waited.start();
+        while (!balance->Lattice()->Current() && waited.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         QApplication::processEvents();
         Save(balance, "window-balance");
         balance->close();

@@ -10,9 +10,11 @@
 #include <QVBoxLayout>
 
 #include "app/balance.h"
+#include "app/balance_texts.h"
 #include "app/history.h"
 #include "model/format.h"
 #include "ui/balance/balance_texts.h"
+#include "ui/balance/lattice_figures.h"
 
 namespace vanu {
 
@@ -26,7 +28,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-frmBalance::frmBalance(State& state, std::function<void()> changed, QWidget* parent)
+frmBalance::frmBalance(State& state, std::function<void()> changed, QWidget* parent, Lattice_Solver lattice)
     : QWidget(parent, Qt::Window), state_(state), changed_(std::move(changed)) {
     setObjectName("frmBalance");
     setWindowTitle(bt::Title);
@@ -47,18 +49,25 @@ frmBalance::frmBalance(State& state, std::function<void()> changed, QWidget* par
     margin_row->addStretch(1);
     column->addLayout(margin_row);
 
-    // One row per figure after the margin itself, which the box above shows.
+    // One row per figure after the margin itself, which the box above shows; the lattice's
+    // neutral point and margin come right after the formula's.
     auto* grid = new QGridLayout;
     const std::vector<Balance_Row> rows = Balance_Rows(state_, Balance_Advice{});
+    int grid_row = 0;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         auto* label = new QLabel(Text(rows[i].Label + ":"), this);
         auto* value = new QLabel(this);
         value->setObjectName(QString("lblValue%1").arg(i - 1));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        grid->addWidget(label, static_cast<int>(i - 1), 0);
-        grid->addWidget(value, static_cast<int>(i - 1), 1);
+        grid->addWidget(label, grid_row, 0);
+        grid->addWidget(value, grid_row, 1);
+        ++grid_row;
         labels_.push_back(label);
         values_.push_back(value);
+        if (rows[i].Label == texts::Balance_Margin_Now) {
+            lattice_ = new Lattice_Figures(this, grid, grid_row, std::move(lattice));
+            grid_row += Lattice_Figures::Rows;
+        }
     }
     column->addLayout(grid);
 
@@ -142,6 +151,7 @@ void frmBalance::Refresh() {
         incidence_->setValue(*advice.Stab_Angle);
     }
     Show_Glide_Speed();
+    if (lattice_) lattice_->Follow(state_);
 }
 
 void frmBalance::Show_Glide_Speed() {

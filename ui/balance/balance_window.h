@@ -7,7 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "analysis/lattice.h"
 #include "model/state.h"
+#include "ui/balance/lattice_worker.h"
 
 class QDoubleSpinBox;
 class QLabel;
@@ -15,11 +17,15 @@ class QPushButton;
 
 namespace vanu {
 
+class Lattice_Figures;
+
 class frmBalance : public QWidget {
     Q_OBJECT
 public:
-    // `changed` runs after a button has changed the design, so the main window shows it.
-    frmBalance(State& state, std::function<void()> changed, QWidget* parent);
+    // `changed` runs after a button has changed the design, so the main window shows it;
+    // `lattice` gives the vortex lattice's second opinion of the neutral point.
+    frmBalance(State& state, std::function<void()> changed, QWidget* parent,
+               Lattice_Solver lattice = Lattice_Neutral_Point);
 
     // Figures for the design as it is now; nothing is worked out again while it is unchanged.
     void Follow();
@@ -32,6 +38,7 @@ public:
     QLabel* Glide_Speed() const { return glide_; }
     QPushButton* Apply_Nose_Mass_Button() const { return apply_mass_; }
     QPushButton* Apply_Wing_Button() const { return apply_wing_; }
+    Lattice_Figures* Lattice() const { return lattice_; }
 
 private:
     void Refresh();
@@ -47,6 +54,7 @@ private:
     QLabel* glide_ = nullptr;
     QPushButton* apply_mass_ = nullptr;
     QPushButton* apply_wing_ = nullptr;
+    Lattice_Figures* lattice_ = nullptr;
     GliderDesign shown_;       // the design the figures are for
     double shown_margin_ = 0;  // and the margin
     bool shown_any_ = false;

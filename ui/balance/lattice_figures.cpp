@@ -1,0 +1,116 @@
+#include "ui/balance/lattice_figures.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <cmath>
+#include <string>
+
+#include "app/history.h"
+#include "model/format.h"
+#include "ui/balance/lattice_texts.h"
+
+namespace vanu {
+
+namespace {
+
+namespace lt = lattice_texts;
+
+QString Centimetres(double value) { return QString::fromStdString(Format(value, "0.00")) + lt::Cm; }
+
+// Only what the lattice reads: copies for the worker stay small, whatever else the program
+// keeps in its state (the undo steps, the report).
+State Lattice_Input(const State& state) {
+    State s;
+    s.Design = state.Design;
+    s.Result = state.Result;
+    s.Limits = state.Limits;
+    s.Section_Stall_Angle = state.Section_Stall_Angle;
+    return s;
+}
+
+QString Lattices_Text(const Lattice_Opinion& opinion) {
+    if (opinion.Coarse.Strips <= 0 || opinion.Fine.Strips <= 0) return {};
+    auto level = [](const Lattice_Level& l) {
+        return QString::number(l.Strips) + lt::By + QString::number(l.Chordwise) + lt::Gives +
+               Centimetres(l.Neutral_Point);
+    };
+    return lt::From_Lattices + level(opinion.Coarse) + lt::And + level(opinion.Fine) + lt::End;
+}
+
+}  // namespace
+
+Lattice_Figures::Lattice_Figures(QWidget* window, QGridLayout* grid, int row, Lattice_Solver solver)
+    : QObject(window) {
+    auto value_label = [window](const char* name) {
+        auto* label = new QLabel(window);
+        label->setObjectName(name);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    neutral_point_ = value_label("lblLatticeNeutralPoint");
+    margin_ = value_label("lblLatticeMargin");
+    which_ = new QLabel(lt::Which_Is_Which, window);
+    which_->setObjectName("lblLatticeWhich");
+    which_->setWordWrap(true);
+    grid->addWidget(new QLabel(QString(lt::Neutral_Point) + ":", window), row, 0);
+    grid->addWidget(neutral_point_, row, 1);
+    grid->addWidget(new QLabel(QString(lt::Margin) + ":", window), row + 1, 0);
+    grid->addWidget(margin_, row + 1, 1);
+    grid->addWidget(which_, row + 2, 0, 1, 2);
+
+    settle_.setSingleShot(true);
+    settle_.setInterval(Lattice_Settle_Ms);
+    connect(&settle_, &QTimer::timeout, this, [this] {
+        if (input_) worker_->Ask(ticket_, *input_);
+    });
+    Start_Worker(std::move(solver));
+}
+
+Lattice_Figures::~Lattice_Figures() = default;
+
+void Lattice_Figures::Start_Worker(Lattice_Solver solver) {
+    worker_.reset();  // the old one finishes its solve first; its answer is dropped
+    worker_ = std::make_unique<Lattice_Worker>(
+        this, std::move(solver), [this](long ticket, const Lattice_Opinion& opinion) { Take(ticket, opinion); });
+}
+
+void Lattice_Figures::Follow(const State& state) {
+    if (input_ && Same_Design(input_->Design, state.Design)) return;
+    input_ = Lattice_Input(state);
+    Wait_Again();
+}
+
+void Lattice_Figures::Use_Solver(Lattice_Solver solver) {
+    Start_Worker(std::move(solver));
+    if (input_) Wait_Again();
+}
+
+void Lattice_Figures::Wait_Again() {
+    ++ticket_;  // whatever is under way is for a design left behind
+    current_ = false;
+    neutral_point_->setText(lt::Computing);
+    neutral_point_->setToolTip({});
+    margin_->setText(lt::Computing);
+    settle_.start();  // a change during the wait starts it again
+}
+
+void Lattice_Figures::Take(long ticket, const Lattice_Opinion& opinion) {
+    if (ticket != ticket_) return;
+    const bool finite = std::isfinite(opinion.Neutral_Point) && std::isfinite(opinion.Static_Margin);
+    if (opinion.Computed && finite) {
+        neutral_point_->setText(Centimetres(opinion.Neutral_Point));
+        neutral_point_->setToolTip(Lattices_Text(opinion));
+        margin_->setText(QString::fromStdString(Format(opinion.Static_Margin, "0.000")));
+    } else {
+        const std::string why = opinion.Computed ? lt::No_Finite_Figure
+                                : opinion.Why_Not.empty() ? lt::Solve_Failed
+                                                          : opinion.Why_Not;
+        neutral_point_->setText(lt::Cannot_Because + QString::fromStdString(why));
+        neutral_point_->setToolTip({});
+        margin_->setText(lt::Cannot);
+    }
+    current_ = true;
+    emit Shown();
+}
+
+}  // namespace vanu
