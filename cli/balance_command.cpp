@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/balance.h"
+#include "analysis/lattice.h"
 #include "app/balance.h"
 #include "app/balance_texts.h"
 #include "app/commands.h"
@@ -20,6 +21,10 @@ namespace vanu {
 namespace {
 
 constexpr const char* Note_Label = "Note";
+constexpr const char* Lattice_Neutral_Point_Label = "Neutral point by the vortex lattice";
+constexpr const char* Lattice_Margin_Label = "Static margin of the mean chord by the vortex lattice";
+constexpr const char* Lattice_Lift_Label = "Lift slope by the vortex lattice";
+constexpr const char* Lattice_Cannot = "cannot be computed: ";
 
 // A margin is a plain number from -1 to 1; anything more or less is refused.
 bool Read_Margin(const std::string& text, double& margin) {
@@ -32,6 +37,17 @@ bool Read_Margin(const std::string& text, double& margin) {
     return true;
 }
 
+// The vortex lattice's second opinion after the advice, which goes by the formula.
+void Print_Lattice(const Lattice_Opinion& o) {
+    if (!o.Computed) {
+        std::printf("%s: %s%s\n", Lattice_Neutral_Point_Label, Lattice_Cannot, o.Why_Not.c_str());
+        return;
+    }
+    std::printf("%s: %s cm\n", Lattice_Neutral_Point_Label, Format(o.Neutral_Point, "0.00").c_str());
+    std::printf("%s: %s\n", Lattice_Margin_Label, Format(o.Static_Margin, "0.000").c_str());
+    std::printf("%s: %s per radian\n", Lattice_Lift_Label, Format(o.Lift_Slope, "0.000").c_str());
+}
+
 int Balance_Command(const Cli_Args& args) {
     double margin = Default_Margin;
     if (!Read_Margin(args.Value("--margin"), margin)) {
@@ -42,6 +58,7 @@ int Balance_Command(const Cli_Args& args) {
         return Exit_Error;
     }
     const bool json = args.Value("--format") == "json";
+    const bool lattice = args.Has("--lattice");
 
     State started;
     Start_Reported(started, args.Program_Dir);
@@ -61,7 +78,10 @@ int Balance_Command(const Cli_Args& args) {
             continue;
         }
         if (json) {
-            std::printf("%s\n", Fields_Json(Balance_Fields(state, shown, margin)).c_str());
+            Result_Fields fields = Balance_Fields(state, shown, margin);
+            if (lattice)
+                for (Result_Field& f : Lattice_Fields(Lattice_Neutral_Point(state))) fields.push_back(std::move(f));
+            std::printf("%s\n", Fields_Json(fields).c_str());
             continue;
         }
         if (args.Operands.size() > 1) std::printf("%s==> %s <==\n", first ? "" : "\n", shown.c_str());
@@ -71,6 +91,7 @@ int Balance_Command(const Cli_Args& args) {
             std::printf("%s: %s\n", row.Label.c_str(), row.Value.c_str());
         const std::string note = Balance_Note(state, advice);
         if (!note.empty()) std::printf("%s: %s\n", Note_Label, note.c_str());
+        if (lattice) Print_Lattice(Lattice_Neutral_Point(state));
         std::fflush(stdout);
     }
     return status;
@@ -96,9 +117,16 @@ const Subcommand Balance_Subcommand = {
     "negative raises the trailing edge), dihedral_min_deg and note; null where the design\n"
     "has no such figure. A design that cannot be read is an object with file and error.\n"
     "\n"
+    "--lattice adds a second opinion by a vortex lattice (see 'vanu-cli lattice --help'): its\n"
+    "neutral point, static margin of the mean chord and lift slope per radian, after the\n"
+    "advice (which goes by the formula); in JSON lattice_neutral_point_cm,\n"
+    "lattice_static_margin, lattice_lift_slope, and lattice_error saying why they are null\n"
+    "when the lattice cannot be computed (null when it can).\n"
+    "\n"
     "Exit status: 0 done, 2 a usage or file error (the other files are still shown).\n",
     {{"--margin", "SM", "the static margin of the mean chord, -1 to 1 (default 0.10)", {}, "0.10"},
-     {"--format", "FORM", "text (the default) or json", {"text", "json"}, "text"}},
+     {"--format", "FORM", "text (the default) or json", {"text", "json"}, "text"},
+     {"--lattice", "", "add the vortex lattice's neutral point, margin and lift slope", {}, ""}},
     1,
     Subcommand::Unlimited,
     "no design file given",

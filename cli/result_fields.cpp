@@ -164,4 +164,14 @@ Result_Fields Balance_Fields(const State& state, const std::string& file, double
     };
 }
 
+Result_Fields Lattice_Fields(const Lattice_Opinion& o) {
+    auto known = [&](double v) { return o.Computed ? std::optional<double>(v) : std::nullopt; };
+    return {
+        Number_Field("lattice_neutral_point_cm", known(o.Neutral_Point)),
+        Number_Field("lattice_static_margin", known(o.Static_Margin)),
+        Number_Field("lattice_lift_slope", known(o.Lift_Slope)),
+        Text_Field("lattice_error", o.Computed ? std::nullopt : std::optional<std::string>("cannot be computed: " + o.Why_Not)),
+    };
+}
+
 }  // namespace vanu

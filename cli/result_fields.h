@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/lattice.h"
 #include "model/state.h"
 
 namespace vanu {
@@ -34,5 +35,8 @@ std::string Error_Json(const std::string& file, const std::string& error);
 Result_Fields Analysis_Fields(const State& state, const std::string& file);
 // The balance figures for `margin`.
 Result_Fields Balance_Fields(const State& state, const std::string& file, double margin);
+// The vortex lattice's neutral point, static margin and lift slope, null when it cannot be
+// computed, and lattice_error saying why (null when it can).
+Result_Fields Lattice_Fields(const Lattice_Opinion& opinion);
 
 }  // namespace vanu

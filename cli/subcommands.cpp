@@ -14,6 +14,7 @@ const std::vector<const Subcommand*>& Subcommand_Table() {
         &Balance_Subcommand,
         &Map_Subcommand,
         &Sweep_Subcommand,
+        &Lattice_Subcommand,
     };
     return table;
 }

@@ -17,6 +17,7 @@ extern const Subcommand Export_Subcommand;
 extern const Subcommand Balance_Subcommand;
 extern const Subcommand Map_Subcommand;
 extern const Subcommand Sweep_Subcommand;
+extern const Subcommand Lattice_Subcommand;
 
 // The table, in the order of the usage text.
 const std::vector<const Subcommand*>& Subcommand_Table();

@@ -86,6 +86,7 @@ void CairoCanvas::Start_Surface() {
 }
 
 bool CairoCanvas::End_Surface() {
+    Stroke_Lines();
     text_.reset();
     bool ok = !Failed("drawing");
     if (format_ == PageFormat::Png && ok) {
@@ -156,15 +157,42 @@ PagePoint CairoCanvas::Page_Size() {
 
 void CairoCanvas::Draw_Line(PagePoint from, PagePoint to, const Pen& pen) {
     Open_Page();
-    Set_Pen(pen);
-    cairo_move_to(cr_, X(from.x), Y(from.y));
-    cairo_line_to(cr_, X(to.x), Y(to.y));
-    cairo_stroke(cr_);
+    const Piece piece{X(from.x), Y(from.y), X(to.x), Y(to.y)};
+    if (pen.Style != LineStyle::Solid) {
+        Stroke_Lines();
+        Set_Pen(pen);
+        cairo_move_to(cr_, piece.x1, piece.y1);
+        cairo_line_to(cr_, piece.x2, piece.y2);
+        cairo_stroke(cr_);
+        return;
+    }
+    if (pen.Width != pieces_width_) Stroke_Lines();
+    pieces_width_ = pen.Width;
+    // along an axis as cairo keeps it: in 24.8 fixed point, rounded half to even
+    const auto fixed = [](double pt) { return std::nearbyint(pt * 256); };
+    const bool square = fixed(piece.x1) == fixed(piece.x2) || fixed(piece.y1) == fixed(piece.y2);
+    (square ? square_pieces_ : slanted_pieces_).push_back(piece);
+}
+
+void CairoCanvas::Stroke_Lines() {
+    if (square_pieces_.empty() && slanted_pieces_.empty()) return;
+    Set_Pen({pieces_width_, LineStyle::Solid});
+    // each piece a subpath of its own: flat ends and no joins, as if stroked alone
+    for (std::vector<Piece>* pieces : {&square_pieces_, &slanted_pieces_}) {
+        if (pieces->empty()) continue;
+        for (const Piece& p : *pieces) {
+            cairo_move_to(cr_, p.x1, p.y1);
+            cairo_line_to(cr_, p.x2, p.y2);
+        }
+        cairo_stroke(cr_);
+        pieces->clear();
+    }
 }
 
 void CairoCanvas::Draw_Rectangle(PagePoint corner1, PagePoint corner2, const Pen& pen,
                                  bool filled) {
     Open_Page();
+    Stroke_Lines();
     Set_Pen(pen);
     const double left = X(std::min(corner1.x, corner2.x));
     const double top = Y(std::min(corner1.y, corner2.y));
@@ -176,6 +204,7 @@ void CairoCanvas::Draw_Rectangle(PagePoint corner1, PagePoint corner2, const Pen
 
 void CairoCanvas::Draw_Text(PagePoint top_left, const std::string& line, const vanu::Font& font) {
     Open_Page();
+    Stroke_Lines();
     text_->Show(X(top_left.x), Y(top_left.y) + Face_Ascent * font.Size, Plan_Text_Utf8(line),
                 font);
 }
@@ -190,6 +219,7 @@ double CairoCanvas::Line_Height(const vanu::Font& font) {
 
 bool CairoCanvas::Finish_Document() {
     Open_Page();  // a document with nothing drawn is still a page
+    Stroke_Lines();
     page_open_ = false;
     ++pages_;
     if (format_ == PageFormat::Pdf) {

@@ -46,6 +46,7 @@ private:
     void Start_Surface();
     bool End_Surface();  // finishes a page file (SVG, PNG) or the PDF
     void Set_Pen(const Pen& pen);
+    void Stroke_Lines();  // strokes the solid lines gathered since the last stroke
     double X(double cm) const;
     double Y(double cm) const;
     bool Failed(const char* what);
@@ -62,6 +63,15 @@ private:
     std::vector<std::string> files_;
     std::string error_;
     bool page_open_ = false;
+    // Solid lines drawn one after another with one width are gathered and stroked as one
+    // path of separate pieces: the same marks at a fraction of the work in a PDF. Lines
+    // along an axis and slanted lines make two paths, so a viewer that sets a lone thin
+    // line on whole pixels does so for each axis-parallel piece as before.
+    struct Piece {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Piece> square_pieces_, slanted_pieces_;
+    int pieces_width_ = 0;
     int pages_ = 0;
 };
 

@@ -67,7 +67,6 @@ int Text_Cells(const std::string& text) {
 PlanTextSetter::PlanTextSetter(cairo_t* cr)
     : cr_(cr),
       context_(pango_cairo_create_context(cr)),
-      layout_(nullptr),
       description_(pango_font_description_from_string(Plan_Font_Families)) {
     // Outlines as the face draws them, at exact positions: a plan is not a screen.
     cairo_font_options_t* options = cairo_font_options_create();
@@ -76,37 +75,46 @@ PlanTextSetter::PlanTextSetter(cairo_t* cr)
     pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(context_, FALSE);
-    layout_ = pango_layout_new(context_);
 }
 
 PlanTextSetter::~PlanTextSetter() {
-    g_object_unref(layout_);
+    for (auto& [key, laid] : laid_) g_object_unref(laid.layout);
     g_object_unref(context_);
     pango_font_description_free(description_);
 }
 
-void PlanTextSetter::Prepare(const std::string& line, const Font& font) {
+const PlanTextSetter::Laid& PlanTextSetter::Layout_Of(const std::string& line, const Font& font) {
+    // a drawing of thousands of different texts keeps no more than this many at once
+    constexpr std::size_t Most_Kept = 1024;
+    auto key = std::make_tuple(font.Size, font.Bold, line);
+    if (const auto found = laid_.find(key); found != laid_.end()) return found->second;
+    if (laid_.size() >= Most_Kept) {
+        for (auto& [k, laid] : laid_) g_object_unref(laid.layout);
+        laid_.clear();
+    }
     pango_font_description_set_weight(description_,
                                       font.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(description_,
                                              static_cast<double>(font.Size) * PANGO_SCALE);
-    pango_layout_set_font_description(layout_, description_);
-    pango_layout_set_text(layout_, line.data(), static_cast<int>(line.size()));
+    Laid laid;
+    laid.layout = pango_layout_new(context_);
+    pango_layout_set_font_description(laid.layout, description_);
+    pango_layout_set_text(laid.layout, line.data(), static_cast<int>(line.size()));
+    laid.baseline = static_cast<double>(pango_layout_get_baseline(laid.layout)) / PANGO_SCALE;
+    return laid_.emplace(std::move(key), laid).first->second;
 }
 
 void PlanTextSetter::Show(double left_x, double baseline_y, const std::string& line,
                           const Font& font) {
-    Prepare(line, font);
-    const double baseline = static_cast<double>(pango_layout_get_baseline(layout_)) / PANGO_SCALE;
-    cairo_move_to(cr_, left_x, baseline_y - baseline);
-    pango_cairo_show_layout(cr_, layout_);
+    const Laid& laid = Layout_Of(line, font);
+    cairo_move_to(cr_, left_x, baseline_y - laid.baseline);
+    pango_cairo_show_layout(cr_, laid.layout);
     cairo_new_path(cr_);
 }
 
 double PlanTextSetter::Set_Width(const std::string& line, const Font& font) {
-    Prepare(line, font);
     PangoRectangle logical;
-    pango_layout_get_extents(layout_, nullptr, &logical);
+    pango_layout_get_extents(Layout_Of(line, font).layout, nullptr, &logical);
     return static_cast<double>(logical.width) / PANGO_SCALE;
 }
 

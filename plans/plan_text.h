@@ -3,7 +3,9 @@
 // (through fontconfig), with its fallback faces for scripts that face lacks.
 #pragma once
 
+#include <map>
 #include <string>
+#include <tuple>
 
 typedef struct _cairo cairo_t;
 typedef struct _PangoContext PangoContext;
@@ -31,7 +33,9 @@ std::string Plan_Text_Utf8(const std::string& text);
 // for a combining mark, one for any other. The text is taken as Plan_Text_Utf8 makes it.
 int Text_Cells(const std::string& text);
 
-// Draws single lines of text on one cairo context.
+// Draws single lines of text on one cairo context. Each line is laid out once per font
+// and kept: the same line on many pages (a sheet's band, a label on the sheets that share
+// it) is shaped only the first time.
 class PlanTextSetter {
 public:
     explicit PlanTextSetter(cairo_t* cr);
@@ -46,12 +50,16 @@ public:
     double Set_Width(const std::string& line, const Font& font);
 
 private:
-    void Prepare(const std::string& line, const Font& font);
+    struct Laid {
+        PangoLayout* layout = nullptr;
+        double baseline = 0;  // points below the layout's top
+    };
+    const Laid& Layout_Of(const std::string& line, const Font& font);
 
     cairo_t* cr_;
     PangoContext* context_;
-    PangoLayout* layout_;
     PangoFontDescription* description_;
+    std::map<std::tuple<float, bool, std::string>, Laid> laid_;
 };
 
 }  // namespace vanu

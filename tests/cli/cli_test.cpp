@@ -237,6 +237,7 @@ TEST_F(Cli_Test, UsageErrorsExitWithTwo) {
         {{"analyze", "--program-dir"}, "--program-dir needs a folder"},
         {{"analyze", "--fast", "x.vn"}, "unknown option '--fast'"},
         {{"balance"}, "no design file"},
+        {{"lattice"}, "no design file"},
         {{"analyze", "--format", "xml", "x.vn"}, "--format takes text, json or csv, not 'xml'"},
         {{"new"}, "no output file"},
         {{"analyze", "--program-dir", "/no/such/folder", "x.vn"}, "is not a folder"},
@@ -279,7 +280,8 @@ TEST_F(Cli_Test, VersionAndEachCommandsOwnHelp) {
         {{"analyze", "--help"}, "Usage: vanu-cli analyze [--program-dir DIR] [--format FORM] FILE.vn...\n"},
         {{"stats", "x.vn", "-h"}, "Usage: vanu-cli stats [--program-dir DIR] FILE.vn...\n"},
         {{"balance", "--help"},
-         "Usage: vanu-cli balance [--program-dir DIR] [--margin SM] [--format FORM] FILE.vn...\n"},
+         "Usage: vanu-cli balance [--program-dir DIR] [--margin SM] [--format FORM] [--lattice] FILE.vn...\n"},
+        {{"lattice", "--help"}, "Usage: vanu-cli lattice [--program-dir DIR] [--format FORM] FILE.vn...\n"},
         {{"new", "--help", "--bogus"}, "Usage: vanu-cli new [--program-dir DIR] OUT.vn\n"},
         {{"plans", "--help"},
          "Usage: vanu-cli plans [--program-dir DIR] [--paper SIZE] [--dpi N] FILE.vn "

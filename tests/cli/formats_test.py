@@ -24,6 +24,7 @@ ANALYSIS_KEYS = ["file", "name", "flies", "problems", "mass_g", "cg_cm", "neutra
 BALANCE_KEYS = ["file", "name", "margin", "mean_chord_cm", "neutral_point_cm", "cg_cm", "nose_mass_g",
                 "nose_mass_fly_min_g", "nose_mass_fly_max_g", "wing_location_cm", "trim_height_mm",
                 "dihedral_min_deg", "note"]
+LATTICE_KEYS = ["lattice_neutral_point_cm", "lattice_static_margin", "lattice_lift_slope", "lattice_error"]
 
 # report label -> (JSON key, decimals the report shows)
 REPORT_FIGURES = {
@@ -226,6 +227,82 @@ class Balance(unittest.TestCase):
         objects = json_lines(r.stdout)
         self.assertEqual(list(objects[0]), ["file", "error"])
         self.assertEqual(list(objects[1]), BALANCE_KEYS)
+
+
+class Lattice(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.path = os.path.join(self.dir.name, "untitled.vn")
+        run("new", self.path)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def changed(self, line, text):
+        """The default design with one line of its file replaced."""
+        with open(self.path, "rb") as f:
+            lines = f.read().split(b"\r\n")
+        lines[line] = text
+        path = os.path.join(self.dir.name, "changed.vn")
+        with open(path, "wb") as f:
+            f.write(b"\r\n".join(lines))
+        return path
+
+    def test_default_design_beside_the_formula(self):
+        r = run("lattice", "--format", "json", self.path)
+        self.assertEqual(r.returncode, 0)
+        o = json_lines(r.stdout)[0]
+        self.assertEqual(list(o)[2:6], LATTICE_KEYS)
+        self.assertAlmostEqual(o["lattice_neutral_point_cm"], 37.092, delta=0.002)
+        self.assertAlmostEqual(o["lattice_static_margin"], 0.160, delta=0.0005)
+        self.assertIsNone(o["lattice_error"])
+        self.assertAlmostEqual(o["neutral_point_cm"], 36.682, delta=0.0005)
+        self.assertAlmostEqual(o["static_margin"], 0.119, delta=0.0005)
+        self.assertAlmostEqual(o["lattice_static_margin"],
+                               (o["lattice_neutral_point_cm"] - o["cg_cm"]) / o["mean_chord_cm"], places=6)
+        self.assertEqual((o["lattice_coarse_strips"], o["lattice_coarse_chordwise"]), (16, 2))
+        self.assertEqual((o["lattice_fine_strips"], o["lattice_fine_chordwise"]), (32, 4))
+        # the converged value lies beyond the fine lattice, seen from the coarse one
+        coarse, fine = o["lattice_coarse_neutral_point_cm"], o["lattice_fine_neutral_point_cm"]
+        self.assertLess(abs(o["lattice_neutral_point_cm"] - fine), abs(o["lattice_neutral_point_cm"] - coarse))
+        # balance --lattice adds the same figures after its own
+        b = json_lines(run("balance", "--lattice", "--format", "json", self.path).stdout)[0]
+        self.assertEqual(list(b), BALANCE_KEYS + LATTICE_KEYS)
+        for key in LATTICE_KEYS:
+            self.assertEqual(b[key], o[key], key)
+        self.assertEqual(list(json_lines(run("balance", "--format", "json", self.path).stdout)[0]), BALANCE_KEYS)
+        text = run("lattice", self.path).stdout.decode("utf-8")
+        for line in ("Neutral point by the vortex lattice: 37.09", "Neutral point by the formula: 36.682 cm\n",
+                     "Static margin of the mean chord by the formula: 0.119\n",
+                     "Fine lattice: 32 strips and 4 chordwise elements a half: ", "Which is which: "):
+            self.assertIn(line, text)
+        text = run("balance", "--lattice", self.path).stdout.decode("utf-8")
+        self.assertIn("Static margin of the mean chord by the vortex lattice: 0.160\n", text)
+
+    def test_what_the_lattice_cannot_take_is_said_not_nan(self):
+        cases = [(4, b'"Stabilizer X Location (cm)",30', "the wing and the stabilizer lie on each other in plan"),
+                 (4, b'"Stabilizer X Location (cm)",39.9', "the wing and the stabilizer lie on each other in plan")]
+        for line, text, why in cases:
+            with self.subTest(text=text):
+                path = self.changed(line, text)
+                r = run("lattice", "--format", "json", path)
+                self.assertEqual(r.returncode, 1, r.stderr)
+                o = json_lines(r.stdout)[0]
+                self.assertEqual(o["lattice_error"], "cannot be computed: " + why)
+                for key in LATTICE_KEYS[:3]:
+                    self.assertIsNone(o[key], key)
+                r = run("balance", "--lattice", "--format", "json", path)
+                self.assertEqual(r.returncode, 0)
+                self.assertEqual(json_lines(r.stdout)[0]["lattice_error"], "cannot be computed: " + why)
+                out = run("lattice", path).stdout.decode("utf-8")
+                self.assertIn("Neutral point by the vortex lattice: cannot be computed: " + why + "\n", out)
+                self.assertNotIn("nan", out.lower())
+        # a damaged design is an error object and the next design is still shown
+        r = run("lattice", "--format", "json", os.path.join(DATA, "damaged.vn"), self.path)
+        self.assertEqual(r.returncode, 2)
+        objects = json_lines(r.stdout)
+        self.assertEqual(list(objects[0]), ["file", "error"])
+        self.assertIsNone(objects[1]["lattice_error"])
 
 
 if __name__ == "__main__":
