@@ -143,6 +143,12 @@ TEST_F(BalanceLatticeTest, ABurstOfEditsIsSolvedOnceItEnds) {
     EXPECT_EQ(fake->started, 2);
     EXPECT_EQ(balance->Lattice()->Neutral_Point()->text(), Centimetres(Wing_X() + 5));
     EXPECT_EQ(balance->Lattice()->Margin()->text(), "0.250");
+
+    // a new name changes nothing the lattice reads
+    state_.Design.Glider_Name = "Renamed";
+    balance->Follow();
+    EXPECT_TRUE(balance->Lattice()->Current());
+    EXPECT_EQ(fake->started, 2);
 }
 
 TEST_F(BalanceLatticeTest, ASlowSolveNeverHoldsUpADragAndItsStaleAnswerIsDropped) {
