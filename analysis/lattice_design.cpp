@@ -23,6 +23,9 @@ const char* const Overlap = "the wing and the stabilizer lie on each other in pl
 
 // Spans this close (relative to the wider) are one: no sliver of a strip between them.
 constexpr double Same_Span = 1e-6;
+// Strips on each side of the narrower surface's tip, however narrow that side: fewer leave
+// the coarser lattice too coarse there for its error to fall evenly.
+constexpr int Least_Zone_Strips = 4;
 // Chords that share less than this part of the longer root chord only touch.
 constexpr double Touching = 1e-6;
 
@@ -130,7 +133,8 @@ std::vector<Lattice_Trapezoid> Lattice_Halves(const GliderDesign& design, int st
     } else {
         // the strips shared out by width between the common span and the wider surface's rest,
         // the same share on every refinement so that each refines the one before
-        const int n = std::clamp(static_cast<int>(std::lround(strips * narrow / wide)), 1, strips - 1);
+        const int least = std::min(Least_Zone_Strips, strips / 2);
+        const int n = std::clamp(static_cast<int>(std::lround(strips * narrow / wide)), least, strips - least);
         Add_Stations(inner, inner_c, 0, narrow, n * refine);
         outer = inner;
         outer_c = inner_c;
