@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/mass_balance.h"
 #include "analysis/panel.h"
@@ -23,6 +26,9 @@ const char* const Overlap = "the wing and the stabilizer lie on each other in pl
 
 // Spans this close (relative to the wider) are one: no sliver of a strip between them.
 constexpr double Same_Span = 1e-6;
+// Strips on each side of the narrower surface's tip, however narrow that side: fewer leave
+// the coarser lattice too coarse there for its error to fall evenly.
+constexpr int Least_Zone_Strips = 4;
 // Chords that share less than this part of the longer root chord only touch.
 constexpr double Touching = 1e-6;
 
@@ -81,8 +87,8 @@ const char* Surface_Fault(const Panel& p, const char* no_span, const char* no_ch
 
 // `count` strip edges after `from` up to `to`, closer together towards both ends, where the
 // load changes fastest (a tip, or the tip of the other surface), and each strip's control point
-// at the middle of its angle rather than of its width: the lattice converges many times faster
-// so.
+// at the middle of its angle rather than of its width, which makes the lattice converge many
+// times faster.
 void Add_Stations(std::vector<double>& out, std::vector<double>& controls, double from, double to, int count) {
     const double half = (to - from) / 2;
     auto at = [&](double k) { return from + half * (1 - std::cos(3.14159265358979323846 * k / count)); };
@@ -130,7 +136,8 @@ std::vector<Lattice_Trapezoid> Lattice_Halves(const GliderDesign& design, int st
     } else {
         // the strips shared out by width between the common span and the wider surface's rest,
         // the same share on every refinement so that each refines the one before
-        const int n = std::clamp(static_cast<int>(std::lround(strips * narrow / wide)), 1, strips - 1);
+        const int least = std::min(Least_Zone_Strips, strips / 2);
+        const int n = std::clamp(static_cast<int>(std::lround(strips * narrow / wide)), least, strips - least);
         Add_Stations(inner, inner_c, 0, narrow, n * refine);
         outer = inner;
         outer_c = inner_c;

@@ -1,6 +1,6 @@
 // The least a Qt 6 widgets program does to show a main window of vanu's size with vanu's
-// menus (the same captions, separators, shortcuts and check marks, commands doing nothing):
-// the baseline that vanu's start-up and memory are measured against.
+// menus (the same captions, submenu, separators, shortcuts and check marks, commands doing
+// nothing): the baseline that vanu's start-up and memory are measured against.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,13 +21,24 @@ int main(int argc, char** argv) {
     file->addAction(wt::Menu_Print);
     file->addSeparator();
     file->addAction(wt::Menu_Exit, &application, &QApplication::quit);
+    file->addSeparator();
+    file->addMenu(wt::Menu_Recent);
+    file->addSeparator();
+    file->addAction(wt::Menu_Templates);
+    file->addAction(wt::Menu_Export);
+    QMenu* edit = window.menuBar()->addMenu(wt::Menu_Edit);
+    edit->addAction(wt::Menu_Undo)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    edit->addAction(wt::Menu_Redo)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     QMenu* analyses = window.menuBar()->addMenu(wt::Menu_Analyses);
     analyses->addAction(wt::Menu_Update)->setShortcut(Qt::Key_F2);
     analyses->addSeparator();
     analyses->addAction(wt::Menu_Fly)->setShortcut(Qt::Key_F3);
+    analyses->addAction(wt::Menu_Balance);
+    analyses->addAction(wt::Menu_Map);
     QMenu* preferences = window.menuBar()->addMenu(wt::Menu_Preferences);
-    preferences->addAction(wt::Menu_Wood)->setCheckable(true);
-    preferences->addAction(wt::Menu_Scale)->setCheckable(true);
+    for (const char* item : {wt::Menu_Wood, wt::Menu_Scale, wt::Menu_Balance_Band})
+        preferences->addAction(item)->setCheckable(true);
     QMenu* help = window.menuBar()->addMenu(wt::Menu_Help_Menu);
     QAction* help_item = help->addAction(wt::Menu_Help);
     help_item->setShortcut(Qt::Key_F1);

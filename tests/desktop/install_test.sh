@@ -29,6 +29,12 @@ for page in vanu vanu-cli; do
   grep -q '@' "$share/man/man1/$page.1" && fail "man page $page holds an unset @VARIABLE@"
 done
 grep -q 'Exec=vanu %f' "$share/applications/$id.desktop" || fail "Exec line"
+# the modules the programs open on the first page file and the first print
+for module in libvanu_pages.so libvanu_print.so; do
+  found="$(find "$prefix" -path "*/vanu/$module")"
+  [ -n "$found" ] || fail "no $module installed"
+  ldd "$found" | grep -q 'not found' && fail "$module needs a library that is missing: $(ldd "$found" | grep 'not found')"
+done
 
 # the file manager's view, with nothing but the temporary prefix and the system's own types
 update-mime-database "$share/mime" >/dev/null 2>&1 || fail "update-mime-database"

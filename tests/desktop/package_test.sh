@@ -11,7 +11,7 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null || fail "c
 deb="$(ls "$out"/vanu_*.deb)"
 info="$(dpkg-deb -I "$deb")"
 depends="$(printf '%s\n' "$info" | sed -n 's/^ Depends: //p')"
-for needed in libqt6widgets6 libcairo2 libc6 fonts-liberation; do
+for needed in libqt6widgets6 libqt6printsupport6 libcairo2 libc6 fonts-liberation; do
   case "$depends" in *"$needed"*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
 done
 contents="$(dpkg-deb -c "$deb")"
@@ -20,6 +20,9 @@ for path in usr/bin/vanu usr/bin/vanu-cli usr/share/applications/org.vanu.Vanu.d
             usr/share/icons/hicolor/scalable/apps/org.vanu.Vanu.svg usr/share/man/man1/vanu.1 \
             usr/share/vanu/default.cfg usr/share/vanu/samples/dart.vn; do
   printf '%s\n' "$contents" | grep -q " \./$path\$" || fail "the package holds no $path"
+done
+for module in libvanu_pages.so libvanu_print.so; do
+  printf '%s\n' "$contents" | grep -q " \./usr/lib/\(.*/\)\?vanu/$module\$" || fail "the package holds no $module"
 done
 dpkg-deb -x "$deb" "$out/root"
 for program in vanu vanu-cli; do

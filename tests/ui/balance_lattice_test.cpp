@@ -32,7 +32,7 @@ constexpr int Answer_Wait_Ms = 10000;
 struct Fake_Lattice {
     std::mutex mutex;
     std::condition_variable wake;
-    bool hold = false;
+    std::atomic<bool> hold{false};
     bool released = false;
     bool held_too_long = false;
     std::chrono::milliseconds sleep{0};
@@ -143,6 +143,12 @@ TEST_F(BalanceLatticeTest, ABurstOfEditsIsSolvedOnceItEnds) {
     EXPECT_EQ(fake->started, 2);
     EXPECT_EQ(balance->Lattice()->Neutral_Point()->text(), Centimetres(Wing_X() + 5));
     EXPECT_EQ(balance->Lattice()->Margin()->text(), "0.250");
+
+    // a new name changes nothing the lattice reads
+    state_.Design.Glider_Name = "Renamed";
+    balance->Follow();
+    EXPECT_TRUE(balance->Lattice()->Current());
+    EXPECT_EQ(fake->started, 2);
 }
 
 TEST_F(BalanceLatticeTest, ASlowSolveNeverHoldsUpADragAndItsStaleAnswerIsDropped) {

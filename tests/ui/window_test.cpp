@@ -227,6 +227,27 @@ TEST_F(WindowTest, TheEntryBoxTakesReturnAndEscapeAndReadsNumbersLeniently) {
     EXPECT_EQ(Caption(WingTab, 2), "0.40");
 }
 
+// The Information page's boxes are built when the page is first shown, with what the
+// design has come to by then, placed and shown like the rest of the window.
+TEST_F(WindowTest, TheInformationPageShowsTheDesignAsItIsWhenFirstOpened) {
+    state_.View.Info_Text = "A report\r\nof two lines";
+    state_.View.Name_Text = "Renamed";
+    Window().Render();
+    EXPECT_EQ(Window().findChild<QPlainTextEdit*>("txtInfo"), nullptr);
+    Select_Tab(InformationTab);
+    auto* info = Window().findChild<QPlainTextEdit*>("txtInfo");
+    auto* name = Window().findChild<QLineEdit*>("txtName");
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(name->isVisible());
+    EXPECT_GT(info->width(), Window().Tabs()->width() / 2);
+    EXPECT_GT(info->geometry().top(), name->geometry().bottom());
+    EXPECT_EQ(info->toPlainText(), "A report\nof two lines");
+    EXPECT_EQ(name->text(), "Renamed");
+    EXPECT_TRUE(info->hasMouseTracking());
+}
+
 TEST_F(WindowTest, TheNameBoxRenamesTheGliderAndTheTitleFollowsEachKeystroke) {
     Select_Tab(InformationTab);
     QLineEdit* name = Window().Name_Box();

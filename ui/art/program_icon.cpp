@@ -57,8 +57,12 @@ QIcon Program_Icon() {
     // The sizes a window's frame, task bar and switcher show; larger pictures come from the
     // installed theme icons. (Each size is kept twice while the window runs, as a pixmap
     // and in the window's icon property: 128 and 256 would add most of a megabyte.)
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(Program_Icon_Image(size)));
+    // The window program carries these pictures, drawn when it was built; other programs
+    // draw them now.
+    for (int size : {16, 24, 32, 48, 64}) {
+        const QPixmap built(QStringLiteral(":/window_icon/%1.png").arg(size));
+        icon.addPixmap(built.isNull() ? QPixmap::fromImage(Program_Icon_Image(size)) : built);
+    }
     return icon;
 }
 

@@ -28,6 +28,12 @@ State Lattice_Input(const State& state) {
     return s;
 }
 
+// The name is no part of the lattice: typing it does not send the figures back to "computing...".
+bool Same_For_Lattice(const GliderDesign& a, GliderDesign b) {
+    b.Glider_Name = a.Glider_Name;
+    return Same_Design(a, b);
+}
+
 QString Lattices_Text(const Lattice_Opinion& opinion) {
     if (opinion.Coarse.Strips <= 0 || opinion.Fine.Strips <= 0) return {};
     auto level = [](const Lattice_Level& l) {
@@ -75,7 +81,7 @@ void Lattice_Figures::Start_Worker(Lattice_Solver solver) {
 }
 
 void Lattice_Figures::Follow(const State& state) {
-    if (input_ && Same_Design(input_->Design, state.Design)) return;
+    if (input_ && Same_For_Lattice(input_->Design, state.Design)) return;
     input_ = Lattice_Input(state);
     Wait_Again();
 }

@@ -44,7 +44,10 @@ class PlacedPage : public QWidget {
 public:
     using Placer = std::function<void(const QSize&)>;
     explicit PlacedPage(QWidget* parent = nullptr) : QWidget(parent) {}
-    void Set_Placer(Placer placer) { placer_ = std::move(placer); }
+    void Set_Placer(Placer placer) {
+        placer_ = std::move(placer);
+        placer_(size());
+    }
 
 protected:
     void resizeEvent(QResizeEvent*) override {
@@ -108,12 +111,18 @@ QWidget* frmMain::Build_Top() {
     tabs_->setDocumentMode(false);
     for (int tab = MainTab; tab <= VerticalTailTab; ++tab)
         tabs_->addTab(Build_Design_Page(tab), wt::Tab_Captions[tab]);
-    tabs_->addTab(Build_Information_Page(), wt::Tab_Captions[InformationTab]);
+    // The Information page's boxes (a text editor's machinery) are built when it is first
+    // shown: a start that never shows it does not pay for them.
+    info_page_ = new PlacedPage;
+    info_page_->setObjectName("VSETab4");
+    Register_Help(info_page_, Help::Text, wt::Panel_Help);
+    tabs_->addTab(info_page_, wt::Tab_Captions[InformationTab]);
     layout->addWidget(tabs_);
     Register_Help(top, Help::Text, wt::Panel_Help);
     Register_Help(tabs_->tabBar(), Help::Tabs);
     Register_Help(tabs_, Help::Tabs);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == InformationTab) Build_Information_Page();
         if (rendering_ || tab < 0) return;
         Change_Tab(state_, tab);
         Render();
@@ -176,9 +185,9 @@ QWidget* frmMain::Build_Design_Page(int tab) {
     return page;
 }
 
-QWidget* frmMain::Build_Information_Page() {
-    auto* page = new PlacedPage;
-    page->setObjectName("VSETab4");
+void frmMain::Build_Information_Page() {
+    if (name_box_) return;
+    auto* page = static_cast<PlacedPage*>(info_page_);
     name_box_ = new QLineEdit(page);
     name_box_->setObjectName("txtName");
     name_box_->setFont(Arial(8.25));
@@ -204,10 +213,16 @@ QWidget* frmMain::Build_Information_Page() {
     connect(name_box_, &QLineEdit::textEdited, this,
             Rendering<const QString&>(
                 [](State& state, const QString& text) { Name_Changed(state, text.toStdString()); }));
-    Register_Help(page, Help::Text, wt::Panel_Help);
     Register_Help(name_box_, Help::Text, wt::Name_Help);
     Register_Help(info_box_, Help::Text, wt::Info_Help);
-    return page;
+    // as the rest of the window: the pointer's help, the page's place in the Tab order
+    for (QWidget* w : page->findChildren<QWidget*>()) w->setMouseTracking(true);
+    setTabOrder(tabs_, name_box_);
+    setTabOrder(name_box_, info_box_);
+    // children of a page already on the screen are shown by hand
+    name_box_->show();
+    info_box_->show();
+    if (rendered_) Render_Information();
 }
 
 QWidget* frmMain::Build_Bottom() {

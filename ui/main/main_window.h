@@ -56,8 +56,15 @@ public:
     GliderView* Picture() const { return picture_; }
     QTabWidget* Tabs() const { return tabs_; }
     QPushButton* Sweep_Button(int surface) const { return sweep_buttons_[surface]; }
-    QLineEdit* Name_Box() const { return name_box_; }
-    QPlainTextEdit* Info_Box() const { return info_box_; }
+    // The Information page's boxes, built the first time the page is shown or asked for.
+    QLineEdit* Name_Box() {
+        Build_Information_Page();
+        return name_box_;
+    }
+    QPlainTextEdit* Info_Box() {
+        Build_Information_Page();
+        return info_box_;
+    }
     StatsPane* Stats(int tab) const { return stats_[tab]; }
     QLabel* Info_Status() const { return info_status_; }
     QLabel* Temp_Status() const { return temp_status_; }
@@ -87,7 +94,8 @@ private:
     void Build_Menus();
     QWidget* Build_Top();
     QWidget* Build_Design_Page(int tab);
-    QWidget* Build_Information_Page();
+    void Build_Information_Page();
+    void Render_Information();
     QWidget* Build_Bottom();
     QWidget* Build_Status_Bar();
     void Connect_Bar(ValueBar* bar, int tab, int row);
@@ -119,8 +127,10 @@ private:
     ValueBar* bars_[4][Bar_Rows] = {};
     StatsPane* stats_[4] = {};
     QPushButton* sweep_buttons_[4] = {};
+    QWidget* info_page_ = nullptr;  // its boxes are built when it is first shown
     QLineEdit* name_box_ = nullptr;
     QPlainTextEdit* info_box_ = nullptr;
+    bool rendered_ = false;
     GliderView* picture_ = nullptr;
     QLabel* info_status_ = nullptr;
     QLabel* temp_status_ = nullptr;

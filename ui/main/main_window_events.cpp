@@ -112,6 +112,15 @@ void frmMain::Store_Placement() {
     w.Height = Pixels_To_Twips(height());
 }
 
+void frmMain::Render_Information() {
+    if (!name_box_) return;  // built with the view's texts when first shown
+    const ViewData& view = state_.View;
+    const QString info = Shown(view.Info_Text);
+    if (info_box_->toPlainText() != info) info_box_->setPlainText(info);
+    const QString name = QString::fromStdString(view.Name_Text);
+    if (name_box_->text() != name) name_box_->setText(name);
+}
+
 void frmMain::Render() {
     rendering_ = true;
     const ViewData& view = state_.View;
@@ -129,10 +138,8 @@ void frmMain::Render() {
             if (sweep->text() != caption) sweep->setText(caption);
         }
     }
-    const QString info = Shown(view.Info_Text);
-    if (info_box_->toPlainText() != info) info_box_->setPlainText(info);
-    const QString name = QString::fromStdString(view.Name_Text);
-    if (name_box_->text() != name) name_box_->setText(name);
+    rendered_ = true;
+    Render_Information();
     // "[*]" in a glider's name is text, not Qt's placeholder for a modified mark; Qt shows
     // a doubled one as one.
     const QString title = QString::fromStdString(view.Title).replace("[*]", "[*][*]");

@@ -1,13 +1,11 @@
 #include "ui/print/plan_printer.h"
 
-#include <QGuiApplication>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 
 #include "plans/pages.h"
+#include "ui/print/default_printer.h"
 #include "ui/print/painter_canvas.h"
 #include "ui/print/print_system.h"
-#include "ui/print/printer_setup.h"
 
 namespace vanu {
 
@@ -27,17 +25,13 @@ std::string Page_Failure(int page, const std::string& what) {
 PrintReport Print_Plans_On_Printer(const State& state) {
     DefaultPrinter ready;
     if (const auto refusal = Refusal_Of_Default_Printer(No_Fonts, ready)) return *refusal;
-    const QPrinterInfo& info = ready.Info;
     const std::string& queue = ready.Queue;
     const PrinterDefaults& defaults = ready.Defaults;
     // the printer's own paper and orientation; the pages fill its printable area
-    QPrinter printer(info, QPrinter::HighResolution);
-    Use_Printer_Paper(printer, info);
-    Use_Printer_Defaults(printer, defaults.Landscape, defaults.Dpi);
-    printer.setFullPage(false);
-    printer.setDocName(QString::fromStdString(state.Design.Glider_Name));
+    const std::unique_ptr<QPagedPaintDevice> printer =
+        ready.Printer->Device(defaults.Landscape, defaults.Dpi, state.Design.Glider_Name);
     const int newest = Newest_Job(queue);
-    PainterCanvas canvas(&printer, PainterCanvas::Documents::Separate_Jobs);
+    PainterCanvas canvas(printer.get(), PainterCanvas::Documents::Separate_Jobs);
     int failed_page = 0;
     if (!Print_Plan_Pages(canvas, state, &failed_page))
         return {PrintOutcome::Failed, Page_Failure(failed_page, canvas.Error())};

@@ -1,19 +1,17 @@
 #include "ui/print/template_printer.h"
 
-#include <QGuiApplication>
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 
 #include "plans/template_sheets.h"
+#include "ui/print/default_printer.h"
 #include "ui/print/painter_canvas.h"
 #include "ui/print/print_system.h"
-#include "ui/print/printer_setup.h"
 
 namespace vanu {
 
@@ -30,7 +28,7 @@ struct PrinterPaper {
     double Margin;  // mm: the default, or the printer's own when it cannot print closer
 };
 
-PrinterPaper Paper_Of(QPrinter& printer) {
+PrinterPaper Paper_Of(const QPagedPaintDevice& printer) {
     const QPageLayout layout = printer.pageLayout();
     const QSizeF mm = layout.pageSize().size(QPageSize::Millimeter);
     PrinterPaper p;
@@ -52,11 +50,11 @@ std::string Locale_Paper() {
 }
 
 std::optional<TemplatePlan> Plan_Templates_For_Printer(const State& state, std::string& error) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return Plan_Templates(state, {Locale_Paper(), Default_Margin, Default_Overlap}, error);
-    QPrinter printer(info, QPrinter::HighResolution);
-    Use_Printer_Paper(printer, info);
-    PrinterPaper p = Paper_Of(printer);
+    // without a printer (or its module) the question is asked for the paper a PDF would take
+    std::string not_loaded;
+    const std::unique_ptr<SystemPrinter> printer = Default_System_Printer(not_loaded);
+    if (!printer) return Plan_Templates(state, {Locale_Paper(), Default_Margin, Default_Overlap}, error);
+    PrinterPaper p = Paper_Of(*printer->Device(false, 0, {}));
     p.Paper.Name = p.Name.c_str();
     auto plan = Plan_Templates_On(state, p.Paper, p.Margin, Default_Overlap, error);
     if (plan) plan->Paper_Name = p.Name;
@@ -66,13 +64,12 @@ std::optional<TemplatePlan> Plan_Templates_For_Printer(const State& state, std::
 PrintReport Print_Templates_On_Printer(const State& state) {
     DefaultPrinter ready;
     if (const auto refusal = Refusal_Of_Default_Printer(No_Fonts, ready)) return *refusal;
-    const QPrinterInfo& info = ready.Info;
     const std::string& queue = ready.Queue;
     const PrinterDefaults& defaults = ready.Defaults;
-    QPrinter printer(info, QPrinter::HighResolution);
-    Use_Printer_Paper(printer, info);
     // the orientation is the tiling's; the resolution the printer's own
-    Use_Printer_Defaults(printer, false, defaults.Dpi);
+    const std::unique_ptr<QPagedPaintDevice> device =
+        ready.Printer->Device(false, defaults.Dpi, state.Design.Glider_Name + " templates");
+    QPagedPaintDevice& printer = *device;
     PrinterPaper p = Paper_Of(printer);
     p.Paper.Name = p.Name.c_str();
     std::string error;
@@ -85,8 +82,6 @@ PrintReport Print_Templates_On_Printer(const State& state) {
                                                      : QPageLayout::Portrait);
     const double m = plan->Tiles.Margin;
     printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
-    printer.setFullPage(false);
-    printer.setDocName(QString::fromStdString(state.Design.Glider_Name + " templates"));
     const int newest = Newest_Job(queue);
     {
         PainterCanvas canvas(&printer, PainterCanvas::Documents::Pages_Of_One_File);
