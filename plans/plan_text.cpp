@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <cmath>
+
 #include "plans/canvas.h"
 
 namespace vanu {
@@ -107,8 +109,10 @@ const PlanTextSetter::Laid& PlanTextSetter::Layout_Of(const std::string& line, b
 
 void PlanTextSetter::Show(double left_x, double baseline_y, const std::string& line,
                           const Font& font) {
-    const Laid& laid = Layout_Of(line, font.Bold);
     const double scale = font.Size / Layout_Points;
+    // a text of no size shows nothing, and a scale of zero would stop the whole drawing
+    if (!(scale > 0) || !std::isfinite(scale)) return;
+    const Laid& laid = Layout_Of(line, font.Bold);
     cairo_save(cr_);
     cairo_translate(cr_, left_x, baseline_y);
     cairo_scale(cr_, scale, scale);

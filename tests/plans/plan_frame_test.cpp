@@ -282,6 +282,21 @@ TEST(PlanText, CairoCanvasMeasuresInCells) {
     }
 }
 
+// Every size is the one layout scaled: a size of nothing shows nothing and stops nothing.
+TEST(PlanText, ATextOfNoSizeLeavesTheRestOfThePage) {
+    for (float points : {0.0f, -3.0f, 12.0f}) {
+        CairoCanvas canvas(PageFormat::Pdf, Sheet{}, 600, "Dart", 72);
+        canvas.Scale_Centimetres();
+        canvas.Set_Font_Size(points);
+        canvas.Print("Wing");
+        canvas.Line(1, 1, 5, 5);
+        EXPECT_TRUE(canvas.End_Document()) << points;
+        std::vector<std::string> files;
+        std::string error;
+        EXPECT_TRUE(canvas.Finish(files, error)) << points << ": " << error;
+    }
+}
+
 // The face the files are set in is fixed-pitch: what Pango sets is as wide as the cells
 // the pages were laid out with.
 TEST(PlanText, TheFaceIsFixedPitch) {
