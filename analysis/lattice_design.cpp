@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/mass_balance.h"
 #include "analysis/panel.h"
@@ -84,8 +87,8 @@ const char* Surface_Fault(const Panel& p, const char* no_span, const char* no_ch
 
 // `count` strip edges after `from` up to `to`, closer together towards both ends, where the
 // load changes fastest (a tip, or the tip of the other surface), and each strip's control point
-// at the middle of its angle rather than of its width: the lattice converges many times faster
-// so.
+// at the middle of its angle rather than of its width, which makes the lattice converge many
+// times faster.
 void Add_Stations(std::vector<double>& out, std::vector<double>& controls, double from, double to, int count) {
     const double half = (to - from) / 2;
     auto at = [&](double k) { return from + half * (1 - std::cos(3.14159265358979323846 * k / count)); };

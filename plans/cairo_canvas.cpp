@@ -23,6 +23,9 @@ constexpr double Farthest_Pt = 1e6;
 constexpr double Dash_Pt = 4.0 * 72 / 25.4;
 constexpr double Dot_Pt = 0.6 * 72 / 25.4;
 constexpr double Gap_Pt = 1.2 * 72 / 25.4;
+// Dashes of the trim lines.
+constexpr double Trim_Dash_Pt = Trim_Dash_Mm * 72 / 25.4;
+constexpr double Trim_Gap_Pt = Trim_Gap_Mm * 72 / 25.4;
 
 constexpr const char* Creator = "Vanu";
 
@@ -145,6 +148,9 @@ void CairoCanvas::Set_Pen(const Pen& pen) {
     if (pen.Style == LineStyle::DashDot) {
         const double dashes[] = {Dash_Pt, Gap_Pt, Dot_Pt, Gap_Pt};
         cairo_set_dash(cr_, dashes, 4, 0);
+    } else if (pen.Style == LineStyle::Dashed) {
+        const double dashes[] = {Trim_Dash_Pt, Trim_Gap_Pt};
+        cairo_set_dash(cr_, dashes, 2, 0);
     } else {
         cairo_set_dash(cr_, nullptr, 0, 0);
     }

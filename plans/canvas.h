@@ -10,7 +10,11 @@
 
 namespace vanu {
 
-enum class LineStyle { Solid, DashDot };
+// Dashed: the trim lines of the templates, dashes of `Trim_Dash_Mm` with gaps of
+// `Trim_Gap_Mm` on paper from the line's first end, each dash with flat ends.
+enum class LineStyle { Solid, DashDot, Dashed };
+inline constexpr double Trim_Dash_Mm = 6;
+inline constexpr double Trim_Gap_Mm = 4;
 
 // A point in page centimetres: origin at the printable area's top-left, y downward.
 struct PagePoint {

@@ -38,18 +38,6 @@ bool Clip_Segment(MmSegment& segment, const MmRect& area) {
     return true;
 }
 
-std::vector<MmSegment> Dashes(const MmSegment& line, double dash, double gap) {
-    std::vector<MmSegment> out;
-    const double length = std::hypot(line.b.x - line.a.x, line.b.y - line.a.y);
-    if (length <= 0 || dash <= 0 || gap < 0) return out;
-    const double ux = (line.b.x - line.a.x) / length, uy = (line.b.y - line.a.y) / length;
-    for (double s = 0; s < length; s += dash + gap) {
-        const double e = std::min(length, s + dash);
-        out.push_back({{line.a.x + ux * s, line.a.y + uy * s}, {line.a.x + ux * e, line.a.y + uy * e}});
-    }
-    return out;
-}
-
 namespace {
 
 // The least shift along one axis that puts [lo, hi] inside [min, max].

@@ -27,9 +27,6 @@ struct MmRect {
 // line as before; false when nothing of it is inside.
 bool Clip_Segment(MmSegment& segment, const MmRect& area);
 
-// The dashes of a dashed line: `dash` long, `gap` apart, the first starting at `line.a`.
-std::vector<MmSegment> Dashes(const MmSegment& line, double dash, double gap);
-
 // `box` moved the least distance that puts it inside `area` (to its top-left when it is
 // larger than the area).
 MmRect Move_Inside(const MmRect& box, const MmRect& area);

@@ -20,6 +20,9 @@ constexpr unsigned Windows_1252_High[32] = {
 
 constexpr char Unprintable = '?';
 
+// The size every line is laid out at, in points; it is drawn scaled to its own.
+constexpr double Layout_Points = 10;
+
 bool Is_Control(gunichar cp) { return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0); }
 
 void Append(std::string& out, gunichar cp) {
@@ -83,19 +86,17 @@ PlanTextSetter::~PlanTextSetter() {
     pango_font_description_free(description_);
 }
 
-const PlanTextSetter::Laid& PlanTextSetter::Layout_Of(const std::string& line, const Font& font) {
+const PlanTextSetter::Laid& PlanTextSetter::Layout_Of(const std::string& line, bool bold) {
     // a drawing of thousands of different texts keeps no more than this many at once
     constexpr std::size_t Most_Kept = 1024;
-    auto key = std::make_tuple(font.Size, font.Bold, line);
+    auto key = std::make_pair(bold, line);
     if (const auto found = laid_.find(key); found != laid_.end()) return found->second;
     if (laid_.size() >= Most_Kept) {
         for (auto& [k, laid] : laid_) g_object_unref(laid.layout);
         laid_.clear();
     }
-    pango_font_description_set_weight(description_,
-                                      font.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(description_,
-                                             static_cast<double>(font.Size) * PANGO_SCALE);
+    pango_font_description_set_weight(description_, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(description_, Layout_Points * PANGO_SCALE);
     Laid laid;
     laid.layout = pango_layout_new(context_);
     pango_layout_set_font_description(laid.layout, description_);
@@ -106,16 +107,21 @@ const PlanTextSetter::Laid& PlanTextSetter::Layout_Of(const std::string& line, c
 
 void PlanTextSetter::Show(double left_x, double baseline_y, const std::string& line,
                           const Font& font) {
-    const Laid& laid = Layout_Of(line, font);
-    cairo_move_to(cr_, left_x, baseline_y - laid.baseline);
+    const Laid& laid = Layout_Of(line, font.Bold);
+    const double scale = font.Size / Layout_Points;
+    cairo_save(cr_);
+    cairo_translate(cr_, left_x, baseline_y);
+    cairo_scale(cr_, scale, scale);
+    cairo_move_to(cr_, 0, -laid.baseline);
     pango_cairo_show_layout(cr_, laid.layout);
+    cairo_restore(cr_);
     cairo_new_path(cr_);
 }
 
 double PlanTextSetter::Set_Width(const std::string& line, const Font& font) {
     PangoRectangle logical;
-    pango_layout_get_extents(Layout_Of(line, font).layout, nullptr, &logical);
-    return static_cast<double>(logical.width) / PANGO_SCALE;
+    pango_layout_get_extents(Layout_Of(line, font.Bold).layout, nullptr, &logical);
+    return static_cast<double>(logical.width) / PANGO_SCALE * font.Size / Layout_Points;
 }
 
 }  // namespace vanu

@@ -5,7 +5,7 @@
 
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 typedef struct _cairo cairo_t;
 typedef struct _PangoContext PangoContext;
@@ -33,9 +33,11 @@ std::string Plan_Text_Utf8(const std::string& text);
 // for a combining mark, one for any other. The text is taken as Plan_Text_Utf8 makes it.
 int Text_Cells(const std::string& text);
 
-// Draws single lines of text on one cairo context. Each line is laid out once per font
-// and kept: the same line on many pages (a sheet's band, a label on the sheets that share
-// it) is shaped only the first time.
+// Draws single lines of text on one cairo context. Each line is laid out once, regular or
+// bold, at one size and kept; other sizes are that layout scaled, which is exact for
+// outlines placed without hinting. So the same line on many pages (a sheet's band, a
+// label on the sheets that share it) is shaped only the first time, and the machine's
+// fonts are looked up for two faces rather than for every size.
 class PlanTextSetter {
 public:
     explicit PlanTextSetter(cairo_t* cr);
@@ -54,12 +56,12 @@ private:
         PangoLayout* layout = nullptr;
         double baseline = 0;  // points below the layout's top
     };
-    const Laid& Layout_Of(const std::string& line, const Font& font);
+    const Laid& Layout_Of(const std::string& line, bool bold);
 
     cairo_t* cr_;
     PangoContext* context_;
     PangoFontDescription* description_;
-    std::map<std::tuple<float, bool, std::string>, Laid> laid_;
+    std::map<std::pair<bool, std::string>, Laid> laid_;
 };
 
 }  // namespace vanu

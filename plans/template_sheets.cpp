@@ -17,7 +17,6 @@ constexpr double Mm_Per_Cm = 10;
 constexpr int Furniture_Width = 2;
 constexpr int Check_Bar_Width = 4;
 constexpr double Cross_Arm = 4;       // mm each way from a registration cross's centre
-constexpr double Trim_Dash = 6, Trim_Gap = 4;
 // the compass of neighbours in the band, mm
 constexpr double Compass_Gap = 14, Compass_Down = 4.5, Compass_Hub = 0.8, Compass_Arm = 3.5,
                  Compass_Head = 1.2;
@@ -196,17 +195,15 @@ void Draw_Neighbours(Page& page, const Tiling& t, int col, int row, double label
 }
 
 // Dashed lines through the middle of the strips this sheet shares with the sheets to its
-// left and above: cut there and lay the sheet over its neighbour.
+// left and above: cut there and lay the sheet over its neighbour. One dashed line each,
+// rather than its dashes one by one: the same marks, a fraction of the drawing.
 void Draw_Trim_Lines(Page& page, const Tiling& t, int col, int row) {
     const MmRect c = Content_On_Page(t);
     const double half = t.Overlap / 2;
-    std::vector<MmSegment> dashes;
-    if (col > 0) dashes = Dashes({{c.left + half, c.top}, {c.left + half, c.bottom}}, Trim_Dash, Trim_Gap);
-    if (row > 0) {
-        const auto more = Dashes({{c.left, c.top + half}, {c.right, c.top + half}}, Trim_Dash, Trim_Gap);
-        dashes.insert(dashes.end(), more.begin(), more.end());
-    }
-    for (const MmSegment& d : dashes) page.Line(d.a, d.b, Furniture_Width);
+    page.canvas.Set_Line_Style(LineStyle::Dashed);
+    if (col > 0) page.Line({c.left + half, c.top}, {c.left + half, c.bottom}, Furniture_Width);
+    if (row > 0) page.Line({c.left, c.top + half}, {c.right, c.top + half}, Furniture_Width);
+    page.canvas.Set_Line_Style(LineStyle::Solid);
 }
 
 // 100 mm bars with a tick every 10 mm: one along the band, one upright in the strip.

@@ -43,8 +43,9 @@ ProgramModule Open_Program_Module(const std::string& file, const std::string& wh
             module.Entry = found;
             return module;
         }
+        // left loaded: a module may have set itself up in the libraries it brought (GLib's
+        // types), which unloading it would leave pointing nowhere
         tried += " " + place.string() + " has no entry " + entry + ".";
-        dlclose(handle);
     }
     // a file that is there but unusable says why; else where it was looked for
     module.Error = what + " " + file + " could not be loaded:" +

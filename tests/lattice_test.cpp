@@ -142,6 +142,28 @@ TEST(Lattice, FineLatticeRefinesTheCoarse) {
     EXPECT_FLOAT_EQ(wing.back(), 42);
 }
 
+TEST(Lattice, StabilizerAsWideAsTheWingOrWider) {
+    for (float span : {80.0f, 80.00001f, 90.0f}) {
+        State s = Default_State();
+        s.Design.Surfaces[Stabilizer].Span = span;
+        const auto halves = Lattice_Halves(s.Design, 16, 2, 1);
+        const auto& wing = halves[0].Stations;
+        const auto& stab = halves[1].Stations;
+        // the narrower surface's stations are the first of the wider one's (spans a hair apart
+        // share all but each its own tip)
+        const auto& narrow = wing.back() <= stab.back() ? wing : stab;
+        const auto& wide = wing.back() <= stab.back() ? stab : wing;
+        ASSERT_LE(narrow.size(), wide.size()) << span;
+        for (size_t k = 0; k + 1 < narrow.size(); ++k) EXPECT_NEAR(narrow[k], wide[k], 1e-9) << span;
+        EXPECT_NEAR(narrow.back(), wide[narrow.size() - 1], 1e-5) << span;
+        EXPECT_EQ(wide.size(), 17u) << span;
+        const Lattice_Opinion o = Lattice_Neutral_Point(s);
+        ASSERT_TRUE(o.Computed) << o.Why_Not;
+        // a larger stabilizer moves the neutral point aft
+        EXPECT_GT(o.Neutral_Point, 37.09) << span;
+    }
+}
+
 struct Bad_Case {
     const char* What;
     void (*Spoil)(State&);

@@ -83,6 +83,11 @@ QPen PainterCanvas::Device_Pen(const Pen& pen) const {
         const double dots_per_mm = dots_per_cm_x_ / 10;
         qpen.setDashPattern(QVector<qreal>{Dash_Mm * dots_per_mm / width, Gap_Mm * dots_per_mm / width,
                                            Dot_Mm * dots_per_mm / width, Gap_Mm * dots_per_mm / width});
+    } else if (pen.Style == LineStyle::Dashed) {
+        const double width = pen.Width > 0 ? pen.Width : 1;
+        const double dots_per_mm = dots_per_cm_x_ / 10;
+        qpen.setDashPattern(QVector<qreal>{Trim_Dash_Mm * dots_per_mm / width,
+                                           Trim_Gap_Mm * dots_per_mm / width});
     }
     return qpen;
 }
