@@ -1,5 +1,5 @@
-// The vortex lattice's opinion of the design's neutral point: two lattices, one twice as fine
-// as the other, and the value they converge to.
+// The vortex lattice's opinion of the design's neutral point: three lattices, each twice as
+// fine as the one before, and the value they converge to.
 #include "analysis/lattice.h"
 
 #include <cmath>
@@ -14,12 +14,17 @@ namespace {
 const char* const No_Centre = "the glider has no mass, so it has no centre of gravity";
 const char* const No_Mean_Chord = "the wing has no mean chord";
 
-// The coarse lattice; the fine one cuts each of its strips and chordwise elements in two.
-constexpr int Coarse_Strips = 16;
-constexpr int Coarse_Chordwise = 2;
-// The neutral point's error falls as the square of the element size, so the fine lattice's
-// remaining error is about a third of the difference between the two.
-constexpr double Richardson = 1.0 / 3;
+// The coarsest lattice; the coarse one cuts each of its strips and chordwise elements in two,
+// and the fine one cuts those in two again.
+constexpr int Coarsest_Strips = 8;
+constexpr int Coarsest_Chordwise = 2;
+
+// The value three lattices of element sizes 4h, 2h and h tend to when their error is a h + b h^2.
+// On unswept surfaces the b h^2 part is nearly all of it; on swept ones the a h part is large
+// (the load at a swept root and tip changes faster than the elements resolve), and an
+// extrapolation that assumed the square alone would leave it: 0.2 % of the mean chord at 30
+// degrees of sweep.
+double Extrapolated(double coarsest, double coarse, double fine) { return (8 * fine - 6 * coarse + coarsest) / 3; }
 
 }  // namespace
 
@@ -38,18 +43,24 @@ Lattice_Opinion Lattice_Neutral_Point(const State& state) {
         o.Why_Not = No_Mean_Chord;
         return o;
     }
-    o.Coarse = {Coarse_Strips, Coarse_Chordwise, 0};
-    o.Fine = {2 * Coarse_Strips, 2 * Coarse_Chordwise, 0};
-    const Lattice_Solution coarse = Solve_Design_Lattice(d, o.Coarse.Strips, o.Coarse.Chordwise, 1, balance.CG);
-    const Lattice_Solution fine = Solve_Design_Lattice(d, o.Coarse.Strips, o.Fine.Chordwise, 2, balance.CG);
-    if (!coarse.Computed || !fine.Computed) {
-        o.Why_Not = coarse.Computed ? fine.Why_Not : coarse.Why_Not;
-        return o;
+    // every lattice shares its strips out between the surfaces as the coarsest does, so that
+    // each refines the one before
+    Lattice_Solution solved[3];
+    Lattice_Level* levels[3] = {&o.Coarsest, &o.Coarse, &o.Fine};
+    for (int k = 0; k < 3; ++k) {
+        const int refine = 1 << k;
+        *levels[k] = {Coarsest_Strips * refine, Coarsest_Chordwise * refine, 0};
+        solved[k] = Solve_Design_Lattice(d, Coarsest_Strips, levels[k]->Chordwise, refine, balance.CG);
+        if (!solved[k].Computed) {
+            const std::string why = solved[k].Why_Not;
+            o = Lattice_Opinion{};
+            o.Why_Not = why;
+            return o;
+        }
+        levels[k]->Neutral_Point = solved[k].Neutral_Point;
     }
-    o.Coarse.Neutral_Point = coarse.Neutral_Point;
-    o.Fine.Neutral_Point = fine.Neutral_Point;
-    o.Neutral_Point = fine.Neutral_Point + (fine.Neutral_Point - coarse.Neutral_Point) * Richardson;
-    o.Lift_Slope = fine.Lift_Slope + (fine.Lift_Slope - coarse.Lift_Slope) * Richardson;
+    o.Neutral_Point = Extrapolated(solved[0].Neutral_Point, solved[1].Neutral_Point, solved[2].Neutral_Point);
+    o.Lift_Slope = Extrapolated(solved[0].Lift_Slope, solved[1].Lift_Slope, solved[2].Lift_Slope);
     o.Mean_Chord = mean_chord;
     o.Static_Margin = (o.Neutral_Point - balance.CG) / mean_chord;
     o.Moment_Slope = -o.Lift_Slope * o.Static_Margin;

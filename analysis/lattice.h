@@ -29,9 +29,12 @@ struct Lattice_Opinion {
                                // wing area and mean chord
     double Mean_Chord = 0;     // cm: wing area over span
 
-    // The two lattices the converged value comes from.
+    // The lattices the converged value comes from, each cutting every strip and element of
+    // the one before in two: the coarse and the fine one, and a coarsest one that lets the
+    // extrapolation remove the error of swept surfaces, which falls only as the element size.
     Lattice_Level Coarse;
     Lattice_Level Fine;
+    Lattice_Level Coarsest;
 };
 
 // The lattice's opinion of the design in `state` (its design, configuration and centre of

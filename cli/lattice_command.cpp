@@ -23,9 +23,10 @@ const char* const Formula_Neutral_Point_Label = "Neutral point by the formula";
 const char* const Formula_Margin_Label = "Static margin of the mean chord by the formula";
 const char* const CG_Label = "Center of gravity";
 const char* const Mean_Chord_Label = "Mean chord (wing area over span)";
+const char* const Coarsest_Label = "Coarsest lattice";
 const char* const Coarse_Label = "Coarse lattice";
 const char* const Fine_Label = "Fine lattice";
-const char* const Converged_Label = "Converged (extrapolated from the two)";
+const char* const Converged_Label = "Converged (extrapolated from the three)";
 const char* const Which_Label = "Which is which";
 const char* const Which_Text =
     "the formula is the two-surface estimate that \"Will it Fly?\" goes by; the vortex lattice "
@@ -63,6 +64,7 @@ void Print_Text(const Lattice_Opinion& o, const Balance_Advice& a) {
     Print(CG_Label, Centimetres(a.CG));
     Print(Mean_Chord_Label, Centimetres(a.Mean_Chord));
     if (o.Computed) {
+        Print(Coarsest_Label, Level_Text(o.Coarsest));
         Print(Coarse_Label, Level_Text(o.Coarse));
         Print(Fine_Label, Level_Text(o.Fine));
         Print(Converged_Label, Number(o.Neutral_Point) + Cm);
@@ -77,6 +79,9 @@ Result_Fields Json_Fields(const State& state, const std::string& file, const Lat
     auto known = [&](double v) { return o.Computed ? std::optional<double>(v) : std::nullopt; };
     auto level = [&](const char* key, double v) { return Number_Field(key, known(v)); };
     f.push_back(level("lattice_moment_slope", o.Moment_Slope));
+    f.push_back(Number_Field("lattice_coarsest_strips", known(o.Coarsest.Strips)));
+    f.push_back(Number_Field("lattice_coarsest_chordwise", known(o.Coarsest.Chordwise)));
+    f.push_back(level("lattice_coarsest_neutral_point_cm", o.Coarsest.Neutral_Point));
     f.push_back(Number_Field("lattice_coarse_strips", known(o.Coarse.Strips)));
     f.push_back(Number_Field("lattice_coarse_chordwise", known(o.Coarse.Chordwise)));
     f.push_back(level("lattice_coarse_neutral_point_cm", o.Coarse.Neutral_Point));
@@ -138,13 +143,14 @@ const Subcommand Lattice_Subcommand = {
     "and stabilizer together per radian of angle of attack (over the wing area), and beside\n"
     "them the neutral point and static margin of the two-surface formula that \"Will it\n"
     "Fly?\" goes by, with the center of gravity both use. The lattice's neutral point is\n"
-    "worked out on two lattices, the second cutting every strip and element of the first in\n"
-    "two, and extrapolated from them; both are printed.\n"
+    "worked out on three lattices, each cutting every strip and element of the one before\n"
+    "in two, and extrapolated from them; all three are printed.\n"
     "\n"
     "--format json prints one object a line with file, name, lattice_neutral_point_cm,\n"
     "lattice_static_margin, lattice_lift_slope, lattice_error (why the lattice cannot be\n"
     "computed, or null), lattice_moment_slope (about the center of gravity, per radian),\n"
-    "the strips, chordwise elements and neutral point of the coarse and the fine lattice,\n"
+    "the strips, chordwise elements and neutral point of the coarsest, the coarse and the\n"
+    "fine lattice,\n"
     "and the formula's neutral_point_cm, static_margin, cg_cm and mean_chord_cm; null where\n"
     "the design has no such figure.\n"
     "\n"

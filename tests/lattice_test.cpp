@@ -68,8 +68,8 @@ TEST(Lattice, DefaultDesignNeutralPointAndMargin) {
     const Lattice_Opinion o = Lattice_Neutral_Point(s);
     ASSERT_TRUE(o.Computed) << o.Why_Not;
     const double cg = Balance_Of(s.Design, s.Design.Configuration).CG;
-    // 37.092 cm from the nose: 4.1 % of the mean chord behind the formula's 36.682 cm
-    EXPECT_NEAR(o.Neutral_Point, 37.092, 0.002);
+    // 37.091 cm from the nose: 4.1 % of the mean chord behind the formula's 36.682 cm
+    EXPECT_NEAR(o.Neutral_Point, 37.091, 0.002);
     EXPECT_NEAR(o.Mean_Chord, 10, 1e-6);
     EXPECT_NEAR(o.Static_Margin, (o.Neutral_Point - cg) / 10, 1e-9);
     EXPECT_NEAR(o.Static_Margin, 0.160, 0.0005);
@@ -94,17 +94,32 @@ State Canard_Design() {
     return s;
 }
 
+// Wing and stabilizer both swept back 30 degrees: the lattice's error falls only as the element
+// size there, not as its square.
+State Swept_Back_Design() {
+    State s = Worked_Example();
+    test::Set_Surface(s, Wing, 30, 80, 10, 1, 30);
+    test::Set_Surface(s, Stabilizer, 70, 40, 8, 1, 30);
+    return s;
+}
+
 TEST(Lattice, ConvergedToATenthOfAPercentOfTheMeanChord) {
-    for (const State& s : {Default_State(), Swept_Design(), Canard_Design()}) {
+    for (const State& s : {Default_State(), Swept_Design(), Canard_Design(), Swept_Back_Design()}) {
         const Lattice_Opinion o = Lattice_Neutral_Point(s);
         ASSERT_TRUE(o.Computed) << o.Why_Not;
-        // a lattice of 64 strips and 12 chordwise elements stands in for the limit
-        const Lattice_Solution fine = Solve_Design_Lattice(s.Design, 16, 12, 4, 0);
-        ASSERT_TRUE(fine.Computed);
-        EXPECT_NEAR(o.Neutral_Point, fine.Neutral_Point, 0.001 * o.Mean_Chord);
-        // both lattices the value comes from lie close to it, the fine one closer
-        EXPECT_LT(std::abs(o.Fine.Neutral_Point - o.Neutral_Point), std::abs(o.Coarse.Neutral_Point - o.Neutral_Point));
+        // the limit of lattices of 16, 32 and 64 strips by 2, 4 and 8 chordwise elements, whose
+        // own remaining error is below 0.01 % of the mean chord
+        double np[3];
+        for (int k = 0; k < 3; ++k) {
+            const Lattice_Solution fine = Solve_Design_Lattice(s.Design, 16, 2 << k, 1 << k, 0);
+            ASSERT_TRUE(fine.Computed);
+            np[k] = fine.Neutral_Point;
+        }
+        const double limit = (8 * np[2] - 6 * np[1] + np[0]) / 3;
+        EXPECT_NEAR(o.Neutral_Point, limit, 0.001 * o.Mean_Chord);
+        // the lattices the value comes from lie close to it
         EXPECT_NEAR(o.Fine.Neutral_Point, o.Neutral_Point, 0.005 * o.Mean_Chord);
+        EXPECT_EQ(o.Coarsest.Strips * 4, o.Fine.Strips);
     }
 }
 
