@@ -6,10 +6,12 @@
 #include "model/state.h"
 #include "ui/main/main_window.h"
 #include "ui/start/command_line.h"
+#include "ui/start/font_setup.h"
 
 int main(int argc, char** argv) {
     // --help, --version and a start without a display end before Qt needs one
     if (const std::optional<int> code = vanu::Answer_Before_Start(argc, argv)) return *code;
+    vanu::FontSetup fonts;  // read beside Qt's start
     QApplication application(argc, argv);
     QApplication::setApplicationName("Vanu");
     QApplication::setApplicationVersion(VANU_VERSION);
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     const std::string program_dir =
         vanu::Find_Program_Dir(QCoreApplication::applicationFilePath().toStdString());
 
+    fonts.Wait();
     vanu::frmMain window(state);
     // Leaving ends the program at once, after the settings have been written.
     QObject::connect(&window, &vanu::frmMain::Leaving, &application, &QCoreApplication::quit,
