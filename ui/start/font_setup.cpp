@@ -1,23 +1,18 @@
 #include "ui/start/font_setup.h"
 
-#include <system_error>
-
+#include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
-#ifdef VANU_HAVE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
+#include <system_error>
 
 namespace vanu {
 
 FontSetup::FontSetup() {
-#ifdef VANU_HAVE_FONTCONFIG
     // A thread that cannot be started leaves the reading to Qt, as before.
     try {
         reader_ = std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
     }
-#endif
 }
 
 FontSetup::~FontSetup() { Wait(); }
@@ -25,6 +20,9 @@ FontSetup::~FontSetup() { Wait(); }
 void FontSetup::Wait() {
     if (!reader_.joinable()) return;
     reader_.join();
+    // What the reading allocated and freed again sits in the reader's own malloc arena, where
+    // the window's thread would never reuse it: handed back, the start's peak memory stays
+    // where it was without the thread.
     malloc_trim(0);
 }
 
