@@ -15,8 +15,10 @@ const char* const No_Centre = "the glider has no mass, so it has no centre of gr
 const char* const No_Mean_Chord = "the wing has no mean chord";
 
 // The coarsest lattice; the coarse one cuts each of its strips and chordwise elements in two,
-// and the fine one cuts those in two again.
-constexpr int Coarsest_Strips = 8;
+// and the fine one cuts those in two again. With fewer strips the coarsest lattice of a swept,
+// strongly tapered wing is still too coarse for the extrapolation (0.15 % of the mean chord off
+// at 8 strips, 30 degrees and a taper of 0.3).
+constexpr int Coarsest_Strips = 10;
 constexpr int Coarsest_Chordwise = 2;
 
 // The value three lattices of element sizes 4h, 2h and h tend to when their error is a h + b h^2.

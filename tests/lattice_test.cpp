@@ -94,12 +94,12 @@ State Canard_Design() {
     return s;
 }
 
-// Wing and stabilizer both swept back 30 degrees: the lattice's error falls only as the element
-// size there, not as its square.
+// Wing and stabilizer both swept back 30 degrees, and tapered to 0.3: the lattice's error falls
+// only as the element size there, not as its square, and reaches its steady fall late.
 State Swept_Back_Design() {
     State s = Worked_Example();
-    test::Set_Surface(s, Wing, 30, 80, 10, 1, 30);
-    test::Set_Surface(s, Stabilizer, 70, 40, 8, 1, 30);
+    test::Set_Surface(s, Wing, 30, 80, 10, 0.3f, 30);
+    test::Set_Surface(s, Stabilizer, 70, 40, 8, 0.3f, 30);
     return s;
 }
 

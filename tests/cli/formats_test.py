@@ -260,9 +260,9 @@ class Lattice(unittest.TestCase):
         self.assertAlmostEqual(o["static_margin"], 0.119, delta=0.0005)
         self.assertAlmostEqual(o["lattice_static_margin"],
                                (o["lattice_neutral_point_cm"] - o["cg_cm"]) / o["mean_chord_cm"], places=6)
-        self.assertEqual((o["lattice_coarsest_strips"], o["lattice_coarsest_chordwise"]), (8, 2))
-        self.assertEqual((o["lattice_coarse_strips"], o["lattice_coarse_chordwise"]), (16, 4))
-        self.assertEqual((o["lattice_fine_strips"], o["lattice_fine_chordwise"]), (32, 8))
+        self.assertEqual((o["lattice_coarsest_strips"], o["lattice_coarsest_chordwise"]), (10, 2))
+        self.assertEqual((o["lattice_coarse_strips"], o["lattice_coarse_chordwise"]), (20, 4))
+        self.assertEqual((o["lattice_fine_strips"], o["lattice_fine_chordwise"]), (40, 8))
         # the converged value lies beyond the fine lattice, seen from the coarse one
         coarse, fine = o["lattice_coarse_neutral_point_cm"], o["lattice_fine_neutral_point_cm"]
         self.assertLess(abs(o["lattice_neutral_point_cm"] - fine), abs(o["lattice_neutral_point_cm"] - coarse))
@@ -275,8 +275,8 @@ class Lattice(unittest.TestCase):
         text = run("lattice", self.path).stdout.decode("utf-8")
         for line in ("Neutral point by the vortex lattice: 37.09", "Neutral point by the formula: 36.682 cm\n",
                      "Static margin of the mean chord by the formula: 0.119\n",
-                     "Coarsest lattice: 8 strips and 2 chordwise elements a half: ",
-                     "Fine lattice: 32 strips and 8 chordwise elements a half: ", "Which is which: "):
+                     "Coarsest lattice: 10 strips and 2 chordwise elements a half: ",
+                     "Fine lattice: 40 strips and 8 chordwise elements a half: ", "Which is which: "):
             self.assertIn(line, text)
         text = run("balance", "--lattice", self.path).stdout.decode("utf-8")
         self.assertIn("Static margin of the mean chord by the vortex lattice: 0.160\n", text)

@@ -103,8 +103,9 @@ TEST_F(BalanceLatticeTest, TheFiguresComeOnceTheDesignSettlesAndAreTheLatticesOw
     ASSERT_TRUE(expected.Computed) << expected.Why_Not;
     EXPECT_EQ(lattice->Neutral_Point()->text(), Centimetres(expected.Neutral_Point));
     EXPECT_EQ(lattice->Margin()->text(), QString::fromStdString(Format(expected.Static_Margin, "0.000")));
-    // the two lattices it is extrapolated from
+    // the three lattices it is extrapolated from
     const QString lattices = lattice->Neutral_Point()->toolTip();
+    EXPECT_TRUE(lattices.contains(Centimetres(expected.Coarsest.Neutral_Point))) << lattices.toStdString();
     EXPECT_TRUE(lattices.contains(Centimetres(expected.Coarse.Neutral_Point))) << lattices.toStdString();
     EXPECT_TRUE(lattices.contains(Centimetres(expected.Fine.Neutral_Point))) << lattices.toStdString();
     // the formula's own rows are still there and unchanged

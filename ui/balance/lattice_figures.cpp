@@ -35,12 +35,14 @@ bool Same_For_Lattice(const GliderDesign& a, GliderDesign b) {
 }
 
 QString Lattices_Text(const Lattice_Opinion& opinion) {
-    if (opinion.Coarse.Strips <= 0 || opinion.Fine.Strips <= 0) return {};
+    if (opinion.Coarsest.Strips <= 0 || opinion.Coarse.Strips <= 0 || opinion.Fine.Strips <= 0)
+        return {};
     auto level = [](const Lattice_Level& l) {
         return QString::number(l.Strips) + lt::By + QString::number(l.Chordwise) + lt::Gives +
                Centimetres(l.Neutral_Point);
     };
-    return lt::From_Lattices + level(opinion.Coarse) + lt::And + level(opinion.Fine) + lt::End;
+    return lt::From_Lattices + level(opinion.Coarsest) + lt::And + level(opinion.Coarse) + lt::And +
+           level(opinion.Fine) + lt::End;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ inline const char* const Cannot_Because = "cannot be computed: ";
 inline const char* const No_Finite_Figure = "the lattice gave no finite figure";
 inline const char* const Solve_Failed = "the lattice could not be solved";
 inline const char* const Cm = " cm";
-// the tooltip of the neutral point: the two lattices the figure is extrapolated from
-inline const char* const From_Lattices = "Extrapolated from two lattices (strips on each half by elements along the chord): ";
+// the tooltip of the neutral point: the three lattices the figure is extrapolated from
+inline const char* const From_Lattices = "Extrapolated from three lattices (strips on each half by elements along the chord): ";
 inline const char* const By = " by ";
 inline const char* const Gives = " gives ";
 inline const char* const And = "; ";
