@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/commands.h"
+#include "cli/result_fields.h"
 #include "cli/standard_input.h"
 
 namespace vanu {
@@ -44,6 +45,17 @@ std::string Refusal(const Cli_Prompts& prompts, const std::string& file) {
         message += (message.empty() ? "" : " ") + One_Line(m.Text);
     if (message.empty()) message = With_Shown_Names(file) + ": the design could not be read";
     return message;
+}
+
+bool Open_Or_Report(State& state, const std::string& file, bool json) {
+    Cli_Prompts prompts;
+    prompts.Path = file;
+    if (Cmd_Open_Design(state, prompts) == Outcome::Done) return true;
+    const std::string message = Refusal(prompts, file);
+    if (json) std::printf("%s\n", Error_Json(With_Shown_Names(file), message).c_str());
+    else std::fprintf(stderr, "vanu-cli: %s\n", message.c_str());
+    std::fflush(stdout);
+    return false;
 }
 
 bool Open_And_Fly(State& state, Cli_Prompts& prompts, const std::string& program_dir,

@@ -48,6 +48,11 @@ void Start_Reported(State& state, const std::string& program_dir);
 // read when it said nothing.
 std::string Refusal(const Cli_Prompts& prompts, const std::string& file);
 
+// Open Design of `file` into `state`, for a command that goes through several files; when
+// the file is refused, false, and the reason went out: a JSON error line on standard output
+// when `json`, otherwise a line on standard error.
+bool Open_Or_Report(State& state, const std::string& file, bool json);
+
 // Start-up, Open Design of `design` and Will it Fly? as the window runs them, what each said
 // on standard error; false when the design could not be read.
 bool Open_And_Fly(State& state, Cli_Prompts& prompts, const std::string& program_dir,

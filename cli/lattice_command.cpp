@@ -104,13 +104,7 @@ int Lattice_Command(const Cli_Args& args) {
     for (const std::string& file : args.Operands) {
         const std::string shown = With_Shown_Names(file);
         State state = started;
-        Cli_Prompts prompts;
-        prompts.Path = file;
-        if (Cmd_Open_Design(state, prompts) != Outcome::Done) {
-            const std::string message = Refusal(prompts, file);
-            if (json) std::printf("%s\n", Error_Json(shown, message).c_str());
-            else std::fprintf(stderr, "vanu-cli: %s\n", message.c_str());
-            std::fflush(stdout);
+        if (!Open_Or_Report(state, file, json)) {
             status = Exit_Error;
             continue;
         }
