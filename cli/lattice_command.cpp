@@ -144,9 +144,8 @@ const Subcommand Lattice_Subcommand = {
     "lattice_static_margin, lattice_lift_slope, lattice_error (why the lattice cannot be\n"
     "computed, or null), lattice_moment_slope (about the center of gravity, per radian),\n"
     "the strips, chordwise elements and neutral point of the coarsest, the coarse and the\n"
-    "fine lattice,\n"
-    "and the formula's neutral_point_cm, static_margin, cg_cm and mean_chord_cm; null where\n"
-    "the design has no such figure.\n"
+    "fine lattice, and the formula's neutral_point_cm, static_margin, cg_cm and\n"
+    "mean_chord_cm; null where the design has no such figure.\n"
     "\n"
     "Exit status: 0 done, 1 the lattice cannot be computed for some design, 2 a usage or\n"
     "file error (the other files are still shown).\n",
