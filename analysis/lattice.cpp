@@ -13,6 +13,7 @@ namespace {
 
 const char* const No_Centre = "the glider has no mass, so it has no centre of gravity";
 const char* const No_Mean_Chord = "the wing has no mean chord";
+const char* const No_Finite_Figure = "the lattice gave no finite figure";
 
 // The coarsest lattice; the coarse one cuts each of its strips and chordwise elements in two,
 // and the fine one cuts those in two again. With fewer strips the coarsest lattice of a swept,
@@ -68,7 +69,7 @@ Lattice_Opinion Lattice_Neutral_Point(const State& state) {
     o.Moment_Slope = -o.Lift_Slope * o.Static_Margin;
     if (!std::isfinite(o.Neutral_Point) || !std::isfinite(o.Lift_Slope) || !std::isfinite(o.Static_Margin)) {
         o = Lattice_Opinion{};
-        o.Why_Not = No_Mean_Chord;
+        o.Why_Not = No_Finite_Figure;
         return o;
     }
     o.Computed = true;

@@ -91,7 +91,7 @@ const char* Surface_Fault(const Panel& p, const char* no_span, const char* no_ch
 // times faster.
 void Add_Stations(std::vector<double>& out, std::vector<double>& controls, double from, double to, int count) {
     const double half = (to - from) / 2;
-    auto at = [&](double k) { return from + half * (1 - std::cos(3.14159265358979323846 * k / count)); };
+    auto at = [&](double k) { return from + half * (1 - std::cos(Lattice_Pi * k / count)); };
     for (int k = 1; k < count; ++k) out.push_back(at(k));
     out.push_back(to);
     for (int k = 0; k < count; ++k) controls.push_back(at(k + 0.5));

@@ -12,7 +12,7 @@ namespace {
 
 using Vec = Eigen::Vector3d;
 
-constexpr double Four_Pi = 4 * 3.14159265358979323846;
+constexpr double Four_Pi = 4 * Lattice_Pi;
 // A point this close to a vortex line (relative to the distances involved) lies on it: a
 // straight vortex induces nothing along its own line.
 constexpr double On_Line = 1e-20;

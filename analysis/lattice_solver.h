@@ -13,6 +13,10 @@
 
 namespace vanu {
 
+// Pi to full precision for the lattice's geometry and the Biot-Savart law; the program's
+// degree conversions keep their own six-decimal PI.
+inline constexpr double Lattice_Pi = 3.14159265358979323846;
+
 // One half of a mirrored flat surface, its root in the plane of symmetry.
 struct Lattice_Trapezoid {
     double Root_LE_X = 0;
