@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "model/design.h"
+#include "model/text_mark.h"
 
 namespace vanu {
 
@@ -17,6 +18,9 @@ QString Program_Translation(const QString& code) { return ":/i18n/vanu_" + code 
 const char* const Caption_Pattern = QT_TRANSLATE_NOOP("Vanu", "%1:");
 const char* const Change_Text =
     QT_TRANSLATE_NOOP("Vanu", "The new language is used from the next start of Vanu.");
+
+// the core's composed texts (the report, the windows' sentences) in the window's language
+std::string Window_Language_Text(std::string_view english) { return Tr(english).toStdString(); }
 
 }  // namespace
 
@@ -77,6 +81,7 @@ void Install_Language(const std::string& setting) {
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
+    Set_Text_Lookup(Window_Language_Text);
 }
 
 QString Language_Change_Text(const std::string& setting) {
