@@ -348,14 +348,22 @@ void Measure_Modal(const QString& name, QStringList& faults, const std::function
 
 TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
     test::Watchdog watchdog(60000);
-    bool imperial = true;
+    struct Pass {
+        bool least, imperial;
+        bool nose_light;  // a design that does not fly, so the windows offer their remedies
+    };
     // the least size also in imperial units, whose captions differ
-    for (const bool least : {false, true, true}) {
-        imperial = !imperial && least;
+    for (const Pass pass : {Pass{false, false, false}, Pass{true, false, false}, Pass{true, true, false},
+                            Pass{false, false, true}, Pass{true, true, true}}) {
+        const bool least = pass.least, imperial = pass.imperial;
         State state;
         auto window = std::make_unique<frmMain>(state);
         window->Start(dir_.path().toStdString());
         if (imperial) window->Action("mnuImperial")->trigger();
+        if (pass.nose_light) {
+            Bar_Value(state, MainTab, NoseMassBar) = state.Limits(MainTab, NoseMassBar, Limit_Min);
+            window->Render();
+        }
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         if (least) window->resize(window->minimumSize().expandedTo(window->minimumSizeHint()));
@@ -406,7 +414,8 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
         Measure_Modal("frmTemplateOptions", faults, [&] { Run_Template_Options(window.get(), state, "A4", "Letter"); });
         faults.removeDuplicates();
         EXPECT_TRUE(faults.isEmpty()) << Language().toStdString() << (least ? ", least size" : ", default size")
-                                      << (imperial ? ", imperial:\n" : ":\n") << faults.join('\n').toStdString();
+                                      << (imperial ? ", imperial" : "") << (pass.nose_light ? ", no nose mass:\n" : ":\n")
+                                      << faults.join('\n').toStdString();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != window.get()) top->hide();
     }
