@@ -286,13 +286,17 @@ QStringList Menu_Faults(QMainWindow* window) {
     return faults.lines;
 }
 
+// A window, or a message box, fits on the least screen, its frame included.
+QStringList Beyond_Screen(QWidget* window) {
+    const QSize outer = window->frameGeometry().size();
+    if (outer.width() <= Least_Screen.width() && outer.height() <= Least_Screen.height()) return {};
+    return {QString("%1 is %2x%3, more than the screen").arg(Where(window)).arg(outer.width()).arg(outer.height())};
+}
+
 // A message box fits on the least screen, and its text is shown whole.
 QStringList Box_Faults(QMessageBox* box) {
     QStringList faults = All_Faults(box);
-    const QSize outer = box->frameGeometry().size();
-    if (outer.width() > Least_Screen.width() || outer.height() > Least_Screen.height())
-        faults << QString("%1: \"%2\" is %3x%4, more than the screen")
-                      .arg(Where(box), box->text()).arg(outer.width()).arg(outer.height());
+    if (!Beyond_Screen(box).isEmpty()) faults << Beyond_Screen(box).front() + ": \"" + box->text() + "\"";
     return faults;
 }
 
@@ -340,7 +344,7 @@ void Measure_Modal(const QString& name, QStringList& faults, const std::function
         QCoreApplication::processEvents();
         faults << All_Faults(dialog);
         To_Least_Size(dialog);
-        faults << All_Faults(dialog);
+        faults << All_Faults(dialog) << Beyond_Screen(dialog);
         static_cast<QDialog*>(dialog)->reject();
     });
     open();
@@ -375,6 +379,7 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
             QCoreApplication::processEvents();
             faults << All_Faults(window.get());
         }
+        faults << Beyond_Screen(window.get());
         for (const char* item : {"mnuBalance", "mnuMap", "mnuThrow", "mnuMakeItFly", "mnuManual"}) {
             window->Action(item)->trigger();
             QCoreApplication::processEvents();
@@ -394,7 +399,7 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != window.get()) {
                 if (least) To_Least_Size(top);
-                faults << All_Faults(top);
+                faults << All_Faults(top) << Beyond_Screen(top);
             }
         // why O&K refused a box, beside the boxes
         config.txtConfig_Filename->setText("no");

@@ -22,6 +22,8 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
+constexpr int Least_Text_Width = 48;  // average characters
+
 }  // namespace
 
 frmFix::frmFix(State& state, std::function<void()> changed, QWidget* parent)
@@ -57,6 +59,8 @@ frmFix::frmFix(State& state, std::function<void()> changed, QWidget* parent)
     blocked_->setObjectName("lblBlocked");
     blocked_->setWordWrap(true);
     column->addWidget(blocked_);
+    // a narrowed window keeps its texts some words wide, so its least size stays on the screen
+    for (QLabel* text : findChildren<QLabel*>()) text->setMinimumWidth(Least_Text_Width * fontMetrics().averageCharWidth());
     column->addStretch(1);
     auto* bottom = new QHBoxLayout;
     auto* close_button = new QPushButton(Tr(texts::Fix_Close), this);
