@@ -30,6 +30,7 @@ bool Open_Design(Engine& e, const std::string& name, const val& bytes) { return 
 bool Open_Config(Engine& e, const std::string& name, const val& bytes) { return e.Open_Config(name, Bytes_Of(bytes)); }
 val Design_Bytes(const Engine& e) { return Array_Of(e.Design_Bytes()); }
 val Config_Bytes(const Engine& e) { return Array_Of(e.Config_Bytes()); }
+void Set_Texts(Engine&, const std::string& pairs) { Engine::Set_Texts(pairs); }
 val Outlines(const Engine& e, const std::string& format) { return Array_Of(e.Outlines(format)); }
 
 }  // namespace
@@ -41,6 +42,9 @@ EMSCRIPTEN_BINDINGS(vanu_engine) {
         .function("programFile", &Program_File)
         .function("start", &Engine::Start)
         .function("setUnits", &Engine::Set_Units)
+        .function("language", &Engine::Language)
+        .function("setLanguage", &Engine::Set_Language)
+        .function("setTexts", &Set_Texts)
         .function("toShown", &Engine::To_Shown)
         .function("toKept", &Engine::To_Kept)
         .function("view", &Engine::View)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 #include "analysis/analysis.h"
 #include "analysis/lattice.h"
@@ -20,6 +21,7 @@
 #include "app/texts.h"
 #include "model/format.h"
 #include "model/limits.h"
+#include "model/text_mark.h"
 #include "model/units.h"
 #include "storage/file_tables.h"
 #include "web/engine/json_writer.h"
@@ -73,6 +75,44 @@ void Engine::Start() { Start_Up(state_, prompts_, program_dir_); }
 void Engine::Set_Units(bool imperial) {
     Cmd_Set_Units(state_, imperial ? Units::Imperial : Units::Metric);
     Save_Settings(state_);
+}
+
+std::string Engine::Language() const { return state_.Language; }
+
+void Engine::Set_Language(const std::string& setting) {
+    state_.Language = setting == "en" ? std::string() : setting;
+    Save_Settings(state_);
+}
+
+namespace {
+
+// The page's language, looked up by Said() for every text the core composes.
+std::unordered_map<std::string, std::string>& Page_Texts() {
+    static std::unordered_map<std::string, std::string> texts;
+    return texts;
+}
+
+std::string Page_Language_Text(std::string_view english) {
+    const auto& texts = Page_Texts();
+    const auto found = texts.find(std::string(english));
+    return found == texts.end() ? std::string(english) : found->second;
+}
+
+}  // namespace
+
+void Engine::Set_Texts(const std::string& pairs) {
+    auto& texts = Page_Texts();
+    texts.clear();
+    std::size_t at = 0;
+    while (at < pairs.size()) {
+        const std::size_t english_end = pairs.find('\x1f', at);
+        if (english_end == std::string::npos) break;
+        const std::size_t shown_end = pairs.find('\x1f', english_end + 1);
+        if (shown_end == std::string::npos) break;
+        texts[pairs.substr(at, english_end - at)] = pairs.substr(english_end + 1, shown_end - english_end - 1);
+        at = shown_end + 1;
+    }
+    Set_Text_Lookup(texts.empty() ? nullptr : Page_Language_Text);
 }
 
 namespace {

@@ -26,6 +26,12 @@ public:
     // The units the figures are shown and typed in (a setting kept in vanu.ini); the design
     // and its files stay as they are.
     void Set_Units(bool imperial);
+    // The language setting of vanu.ini ("de", "system", empty for English), kept there.
+    std::string Language() const;
+    void Set_Language(const std::string& setting);
+    // The texts the engine composes, in the page's language: pairs of an English text and its
+    // translation, each part ended by a unit separator (U+001F); an empty text is English.
+    static void Set_Texts(const std::string& pairs);
     // A figure of `quantity` (a Quantity) in the units shown, and back.
     double To_Shown(double kept, int quantity) const;
     double To_Kept(double shown, int quantity) const;
