@@ -20,7 +20,7 @@ struct Planform {
     float yc;     // y of the root chord
     float s;      // scale factor
     const Surface& surface;
-    const char* name;
+    std::string name;
 };
 
 // The factor; `overflows` is set when the planform does not fit even at the smallest.
@@ -122,7 +122,7 @@ void Draw_Planform(PlanRun& run, const Planform& p) {
 
 void Print_WHS(PlanRun& run) {
     const GliderDesign& d = run.Glider.Design;
-    Print_Heading(run, 2, plan_text::Wing_Title, {plan_text::Scale_Warning});
+    Print_Heading(run, 2, Said(plan_text::Wing_Title), {Said(plan_text::Scale_Warning)});
 
     // both factors before anything is drawn, the wing's first
     const float height_limit = run.RemainingHeight - 3;
@@ -134,9 +134,9 @@ void Print_WHS(PlanRun& run) {
     if (overflows) Note_Shown_Reduced(run);
 
     const float yc = run.PageHeight - 0.5f * run.RemainingHeight;
-    Draw_Planform(run, {1, yc, wing_s, d.Surfaces[Wing], plan_text::Wing_Name});
-    Draw_Planform(run,
-                  {run.PageWidth / 2 + 1, yc, stab_s, d.Surfaces[Stabilizer], plan_text::Stab_Name});
+    Draw_Planform(run, {1, yc, wing_s, d.Surfaces[Wing], Said(plan_text::Wing_Name)});
+    Draw_Planform(run, {run.PageWidth / 2 + 1, yc, stab_s, d.Surfaces[Stabilizer],
+                        Said(plan_text::Stab_Name)});
 }
 
 }  // namespace vanu
