@@ -247,7 +247,8 @@ void Draw_Check_Bars(Page& page, const Tiling& t, Units units) {
         page.Line({x0 + at, yi}, {x0 + at, yi + tick}, Furniture_Width);
         page.Line({xi, at}, {xi + tick, at}, Furniture_Width);
     }
-    page.Text({x0, yi + Inch_Tick_Long + 0.6}, Said(tt::Check_Line_Imperial));
+    // its line ends within the band
+    page.Text({x0, yi + Inch_Tick_Long + 0.4}, Said(tt::Check_Line_Imperial));
 }
 
 // The sheet's name, its neighbours (on a sheet of the grid), the design's name in what room
