@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Trim each sheet along its dashed line; lay it over its neighbour,</source>
-        <translation>Jedes Blatt an seiner gestrichelten Linie beschneiden, auf das Nachbarblatt legen,</translation>
+        <translation>Jedes Blatt an der Strichlinie beschneiden, aufs Nachbarblatt legen,</translation>
     </message>
     <message>
         <source>crosses on the crosses, and tape.</source>

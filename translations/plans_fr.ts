@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Trim each sheet along its dashed line; lay it over its neighbour,</source>
-        <translation>Couper chaque feuille sur son trait en tirets ; la poser sur sa voisine,</translation>
+        <translation>Couper chaque feuille au trait tireté ; la poser sur sa voisine,</translation>
     </message>
     <message>
         <source>crosses on the crosses, and tape.</source>

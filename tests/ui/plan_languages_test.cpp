@@ -202,6 +202,18 @@ TEST(PlanLanguages, TheDataBlockKeepsItsFiguresInLine) {
     }
 }
 
+// The index sheet's hint is two lines that fit the narrowest paper, A5, each as one line.
+TEST(PlanLanguages, TheIndexHintKeepsItsTwoLinesOnTheNarrowestPaper) {
+    const TemplatePaper* a5 = Find_Template_Paper("A5");
+    ASSERT_NE(a5, nullptr);
+    const double content_cm = (a5->Width_Mm - 2 * Default_Template_Margin - Bar_Strip_Mm) / 10;
+    for (const char* code : Codes) {
+        const Window_Language language(code);
+        for (const char* hint : tt::Index_Hint)
+            EXPECT_LE(RecordingCanvas::Model_Width(Said(hint), 8), content_cm) << code << ": " << Said(hint);
+    }
+}
+
 // The pages read in the language: titles, heading lines, names, "Front", the data block and the
 // footer, the figures as in English.
 TEST(PlanLanguages, ThePagesSpeakTheWindowsLanguage) {
