@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/design.h"
+#include "model/text_mark.h"
 
 namespace vanu {
 
@@ -37,7 +38,8 @@ struct Evaluation_Terms {
 Evaluation_Terms Evaluate(const GliderDesign& design, const Flight_Figures& figures);
 
 // What the evaluation line shows instead of a number that has no value.
-inline constexpr std::string_view No_Evaluation_Zero_Alpha = "-- (none at a zero flight angle of attack)";
-inline constexpr std::string_view No_Evaluation = "-- (none for this design)";
+inline constexpr std::string_view No_Evaluation_Zero_Alpha =
+    VANU_TEXT("Vanu", "-- (none at a zero flight angle of attack)");
+inline constexpr std::string_view No_Evaluation = VANU_TEXT("Vanu", "-- (none for this design)");
 
 }  // namespace vanu

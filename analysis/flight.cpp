@@ -62,12 +62,7 @@ void Write_Report(std::string& report, const GliderDesign& design, const Mass_Ba
     Append_Stab_Check(report, e.Stab_Check);
     // The margin is known, and so noted, only once the CG is found ahead of the neutral point.
     if (e.Notes & Note_Low_Margin) {
-        std::string headline;
-        headline.reserve(96);
-        headline.append(Static_Margin_Before);
-        headline += Format(e.SM, Margin_Pattern);
-        headline.append(Static_Margin_After);
-        Append_Headline(report, headline);
+        Append_Headline(report, Said(Static_Margin_Headline, {Format(e.SM, Margin_Pattern)}));
         Append_Block(report, Static_Margin_Note);  // its lines and remedies
     }
     // A problem of the flight ends the report; a design that got through shows its figures.
@@ -75,7 +70,7 @@ void Write_Report(std::string& report, const GliderDesign& design, const Mass_Ba
         Append_Block(report, Block_Of(e.Ending_Problem));
     else
         Append_Statistics(report, design, balance, e, units);
-    if (e.Flyable) report.insert(0, It_Will_Fly);
+    if (e.Flyable) report.insert(0, Said(It_Will_Fly));
 }
 
 void Analyze(State& state) {
@@ -103,12 +98,6 @@ void Analyze(State& state, Flight_Evaluation& e) {
         Write_Report(state.View.Info_Text, d, balance, e, state.Display_Units);
 }
 
-std::string Problem_Headline(Flight_Problem problem) {
-    const Report_Block& block = Block_Of(problem);
-    std::string headline(block.Headline);
-    if (!headline.empty() && headline.back() != '.' && !block.Lines[0].empty())
-        headline += " " + std::string(block.Lines[0]);
-    return headline;
-}
+std::string Problem_Headline(Flight_Problem problem) { return Block_Sentence(Block_Of(problem)); }
 
 }  // namespace vanu

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/text_mark.h"
+
 namespace vanu {
 
 // headline: a blank line, then the text.
@@ -16,7 +18,8 @@ void Append_Line(std::string& report, std::string_view text);
 void Append_Remedy(std::string& report, std::string_view text);
 
 // A problem or note: its headline, the lines under it (the last of which is "You should:" or
-// "You may:") and its remedies; empty entries are left out.
+// "You may:") and its remedies; empty entries are left out. Each text is composed in the
+// language shown (Said): the English as it stands when none is set.
 struct Report_Block {
     std::string_view Headline;
     std::string_view Lines[3];
@@ -24,98 +27,115 @@ struct Report_Block {
 };
 void Append_Block(std::string& report, const Report_Block& block);
 
-inline constexpr std::string_view It_Will_Fly = "It will fly!";
-inline constexpr std::string_view You_Should = "You should:";
-inline constexpr std::string_view You_May = "You may:";
+// A problem's headline as one sentence, its first line joined to it where the headline runs
+// on into it, in the language shown: "The center of gravity is behind the neutral point."
+std::string Block_Sentence(const Report_Block& block);
+
+inline constexpr std::string_view It_Will_Fly = VANU_TEXT("Vanu", "It will fly!");
+inline constexpr std::string_view You_Should = VANU_TEXT("Vanu", "You should:");
+inline constexpr std::string_view You_May = VANU_TEXT("Vanu", "You may:");
 
 // Tail volume checks.
 inline constexpr Report_Block VT_Small_Problem = {
-    "The vertical tail is incorrectly placed or sized.",
+    VANU_TEXT("Vanu", "The vertical tail is incorrectly placed or sized."),
     {You_Should},
-    {"Increase its area, or", "Move it further aft."}};
-inline constexpr Report_Block VT_Large_Note = {"The vertical tail may be larger than necessary.", {}, {}};
+    {VANU_TEXT("Vanu", "Increase its area, or"), VANU_TEXT("Vanu", "Move it further aft.")}};
+inline constexpr Report_Block VT_Large_Note = {
+    VANU_TEXT("Vanu", "The vertical tail may be larger than necessary."), {}, {}};
 inline constexpr Report_Block Stab_Small_Problem = {
-    "The stabilizer is probably incorrectly placed or sized.",
+    VANU_TEXT("Vanu", "The stabilizer is probably incorrectly placed or sized."),
     {You_Should},
-    {"Increase its area, or", "Move it further aft (If it's a tail), or",
-     "Move it further forward (If it's a canard.)"}};
-inline constexpr Report_Block Stab_Large_Note = {"The stabilizer may be larger than necessary.", {}, {}};
+    {VANU_TEXT("Vanu", "Increase its area, or"), VANU_TEXT("Vanu", "Move it further aft (If it's a tail), or"),
+     VANU_TEXT("Vanu", "Move it further forward (If it's a canard.)")}};
+inline constexpr Report_Block Stab_Large_Note = {
+    VANU_TEXT("Vanu", "The stabilizer may be larger than necessary."), {}, {}};
 
 // The flight analysis.
 inline constexpr Report_Block Lift_Problem = {
-    "The lift required is too large for the design.",
+    VANU_TEXT("Vanu", "The lift required is too large for the design."),
     {You_Should},
-    {"Increase the velocity, or", "Increase the size of the wing, or", "Decrease the mass at the nose."}};
+    {VANU_TEXT("Vanu", "Increase the velocity, or"), VANU_TEXT("Vanu", "Increase the size of the wing, or"),
+     VANU_TEXT("Vanu", "Decrease the mass at the nose.")}};
 
 inline constexpr Report_Block CG_Problem = {
-    "The center of gravity is behind the neutral point.",
-    {"(The glider will be unstable)", You_Should},
-    {"Move the wing farther aft, or", "Add more mass to the nose."}};
+    VANU_TEXT("Vanu", "The center of gravity is behind the neutral point."),
+    {VANU_TEXT("Vanu", "(The glider will be unstable)"), You_Should},
+    {VANU_TEXT("Vanu", "Move the wing farther aft, or"), VANU_TEXT("Vanu", "Add more mass to the nose.")}};
 
-// The static margin note's headline is these two texts around the margin formatted "(0.000)".
-inline constexpr std::string_view Static_Margin_Before = "The static margin for stability ";
-inline constexpr std::string_view Static_Margin_After = " is less than the recommended value (0.05).";
+// The static margin note's headline holds the margin formatted "(0.000)" at its place %1.
+inline constexpr std::string_view Static_Margin_Headline =
+    VANU_TEXT("Vanu", "The static margin for stability %1 is less than the recommended value (0.05).");
 inline constexpr std::string_view Static_Margin_Pattern = "(0.000)";
 inline constexpr Report_Block Static_Margin_Note = {
     "",  // the headline holds the margin
-    {"(The glider may have marginal stability if the static margin is too close to zero.)", You_May},
-    {"Move the wing farther aft, or", "Add more mass to the nose."}};
+    {VANU_TEXT("Vanu", "(The glider may have marginal stability if the static margin is too close to zero.)"),
+     You_May},
+    {VANU_TEXT("Vanu", "Move the wing farther aft, or"), VANU_TEXT("Vanu", "Add more mass to the nose.")}};
 
 inline constexpr Report_Block Stab_Angle_Problem = {
-    "The required stabilizer angle is excessively large.",
+    VANU_TEXT("Vanu", "The required stabilizer angle is excessively large."),
     {You_Should},
-    {"Decrease the mass at the nose.", "(Take steps to move the neutral point closer to the center of gravity.)"}};
+    {VANU_TEXT("Vanu", "Decrease the mass at the nose."),
+     VANU_TEXT("Vanu", "(Take steps to move the neutral point closer to the center of gravity.)")}};
 
+// Its headline runs on into its first line; a language other than English gives the sentence
+// whole, as the headline.
+inline constexpr std::string_view Canard_Stall_Sentence =
+    VANU_TEXT("Vanu", "Under these conditions (angle of attack and canard angle), the canard has stalled.");
 inline constexpr Report_Block Canard_Stall_Problem = {
     "Under these conditions (angle of attack and canard angle), the",
     {"canard has stalled.", You_Should},
-    {"Increase the velocity, or", "Decrease the mass at the nose, or", "Increase the size of the stabilizer.",
-     "(Take steps to move the neutral point closer to the center of gravity.)"}};
+    {VANU_TEXT("Vanu", "Increase the velocity, or"), VANU_TEXT("Vanu", "Decrease the mass at the nose, or"),
+     VANU_TEXT("Vanu", "Increase the size of the stabilizer."),
+     VANU_TEXT("Vanu", "(Take steps to move the neutral point closer to the center of gravity.)")}};
 
 inline constexpr Report_Block Angle_Of_Attack_Problem = {
-    "The flight angle of attack is quite large.",
-    {"(The glider may fly, but it will stall easily.)", You_Should},
-    {"Increase the velocity, or", "Decrease the mass to the nose, or", "Increase the size of the wing."}};
+    VANU_TEXT("Vanu", "The flight angle of attack is quite large."),
+    {VANU_TEXT("Vanu", "(The glider may fly, but it will stall easily.)"), You_Should},
+    {VANU_TEXT("Vanu", "Increase the velocity, or"), VANU_TEXT("Vanu", "Decrease the mass to the nose, or"),
+     VANU_TEXT("Vanu", "Increase the size of the wing.")}};
 
 // Designs the analysis cannot put a figure on. Each ends the analysis like the problems above.
 
 // The wood gives the glider no weight (or a negative one): nothing to hold up or balance.
 inline constexpr Report_Block No_Mass_Problem = {
-    "The estimated mass of the glider is zero or less.",
-    {"(The glider cannot be balanced or trimmed without weight.)", You_Should},
-    {"Check the wing thickness and density in the configuration, or",
-     "Check the fuselage mass/length in the configuration, or", "Add mass to the nose."}};
+    VANU_TEXT("Vanu", "The estimated mass of the glider is zero or less."),
+    {VANU_TEXT("Vanu", "(The glider cannot be balanced or trimmed without weight.)"), You_Should},
+    {VANU_TEXT("Vanu", "Check the wing thickness and density in the configuration, or"),
+     VANU_TEXT("Vanu", "Check the fuselage mass/length in the configuration, or"),
+     VANU_TEXT("Vanu", "Add mass to the nose.")}};
 
 // Configuration or design values so extreme that a figure of the analysis has no value.
 inline constexpr Report_Block Unusable_Values_Problem = {
-    "The design cannot be analyzed with these values.",
-    {"(A figure of the analysis has no value for this design and configuration.)", You_Should},
-    {"Check the values of the configuration, or", "Return the design to more usual sizes."}};
+    VANU_TEXT("Vanu", "The design cannot be analyzed with these values."),
+    {VANU_TEXT("Vanu", "(A figure of the analysis has no value for this design and configuration.)"), You_Should},
+    {VANU_TEXT("Vanu", "Check the values of the configuration, or"),
+     VANU_TEXT("Vanu", "Return the design to more usual sizes.")}};
 
 // Centre of gravity exactly at the neutral point: the stabilizer angle that trims has no value.
 inline constexpr Report_Block No_Trim_Problem = {
-    "The center of gravity is exactly at the neutral point.",
-    {"(The glider has no stability, so no stabilizer angle will trim it.)", You_Should},
-    {"Move the wing farther aft, or", "Add more mass to the nose."}};
+    VANU_TEXT("Vanu", "The center of gravity is exactly at the neutral point."),
+    {VANU_TEXT("Vanu", "(The glider has no stability, so no stabilizer angle will trim it.)"), You_Should},
+    {VANU_TEXT("Vanu", "Move the wing farther aft, or"), VANU_TEXT("Vanu", "Add more mass to the nose.")}};
 
 // The lift at the stall angle is not positive (a short wing in the downwash of a large
 // stabilizer): the stall velocity has no value.
 inline constexpr Report_Block No_Stall_Lift_Problem = {
-    "The design makes no lift at its stall angle.",
-    {"(The stall velocity cannot be estimated.)", You_Should},
-    {"Increase the wing span, or", "Decrease the size of the stabilizer."}};
+    VANU_TEXT("Vanu", "The design makes no lift at its stall angle."),
+    {VANU_TEXT("Vanu", "(The stall velocity cannot be estimated.)"), You_Should},
+    {VANU_TEXT("Vanu", "Increase the wing span, or"), VANU_TEXT("Vanu", "Decrease the size of the stabilizer.")}};
 
 // The trimmed lift is not positive: the glide angle has no value.
 inline constexpr Report_Block No_Glide_Lift_Problem = {
-    "The design makes no lift in trimmed flight.",
-    {"(The glide angle cannot be estimated.)", You_Should},
-    {"Increase the wing span, or", "Decrease the size of the stabilizer."}};
+    VANU_TEXT("Vanu", "The design makes no lift in trimmed flight."),
+    {VANU_TEXT("Vanu", "(The glide angle cannot be estimated.)"), You_Should},
+    {VANU_TEXT("Vanu", "Increase the wing span, or"), VANU_TEXT("Vanu", "Decrease the size of the stabilizer.")}};
 
 // A wing so slender that the drag estimate comes out at zero or below, so that the glider
 // would glide level or climb: the glide angle has no value.
 inline constexpr Report_Block No_Drag_Problem = {
-    "The drag of a wing this slender cannot be estimated.",
-    {"(The glide angle cannot be estimated.)", You_Should},
-    {"Decrease the wing span, or", "Increase the wing root chord."}};
+    VANU_TEXT("Vanu", "The drag of a wing this slender cannot be estimated."),
+    {VANU_TEXT("Vanu", "(The glide angle cannot be estimated.)"), You_Should},
+    {VANU_TEXT("Vanu", "Decrease the wing span, or"), VANU_TEXT("Vanu", "Increase the wing root chord.")}};
 
 }  // namespace vanu

@@ -7,6 +7,7 @@
 #include "analysis/panel.h"
 #include "analysis/report.h"
 #include "model/format.h"
+#include "model/text_mark.h"
 #include "model/units.h"
 
 namespace vanu {
@@ -20,8 +21,8 @@ const std::string P_000_00 = "000.00";
 const std::string P_0000_00 = "0000.00";
 const std::string P_0_000 = "0.000";
 
-constexpr std::string_view Statistics_Headline = "Dimensions & Statistics";
-constexpr std::string_view Evaluation_Label = "Vanu Evaluation Number: ";
+constexpr std::string_view Statistics_Headline = VANU_TEXT("Vanu", "Dimensions & Statistics");
+constexpr std::string_view Evaluation_Label = VANU_TEXT("Vanu", "Vanu Evaluation Number: ");
 
 // What a line's value is read from.
 struct Source {
@@ -49,86 +50,94 @@ struct Stat_Line {
 
 // Everything after the evaluation number, in the order of the report.
 const Stat_Line Stat_Lines[] = {
-    {Form::Line, "Fuselage Length: ", 2, &P_000_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Fuselage Length: "), 2, &P_000_00, " cm",
      [](const Source& x) -> double { return x.d.Fuse_Length; }},
-    {Form::Line, "Wing Location: ", 2, &P_000_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Wing Location: "), 2, &P_000_00, " cm",
      [](const Source& x) -> double { return x.s(Wing).X_Location; }},
-    {Form::Line, "Stabilizer Location: ", 1, &P_000_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Stabilizer Location: "), 1, &P_000_00, " cm",
      [](const Source& x) -> double { return x.s(Stabilizer).X_Location; }},
-    {Form::Line, "Vertical Tail Location: ", 1, &P_000_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Vertical Tail Location: "), 1, &P_000_00, " cm",
      [](const Source& x) -> double { return x.s(VerticalTail).X_Location; }},
-    {Form::Line, "Mass at Nose: ", 2, &P_00_00, " g",
+    {Form::Line, VANU_TEXT("Vanu", "Mass at Nose: "), 2, &P_00_00, " g",
      [](const Source& x) -> double { return x.d.Nose_Mass; }},
-    {Form::Headline, "Center of Gravity Location: ", 1, &P_000_00, " cm",
+    {Form::Headline, VANU_TEXT("Vanu", "Center of Gravity Location: "), 1, &P_000_00, " cm",
      [](const Source& x) -> double { return x.b.CG; }},
-    {Form::Line, "Neutral Point Location: ", 1, &P_000_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Neutral Point Location: "), 1, &P_000_00, " cm",
      [](const Source& x) -> double { return x.e.Neutral_Point; }},
-    {Form::Line, "ESTIMATED Mass: ", 1, &P_000_00, " g",
+    {Form::Line, VANU_TEXT("Vanu", "ESTIMATED Mass: "), 1, &P_000_00, " g",
      [](const Source& x) -> double { return x.b.Total_Mass; }},
-    {Form::Line, "Wing Loading", 2, &P_00_00, "  g/cm^2",
+    {Form::Line, VANU_TEXT("Vanu", "Wing Loading"), 2, &P_00_00, "  g/cm^2",
      [](const Source& x) -> double { return x.b.Total_Mass / x.b.Area[Wing]; }},
-    {Form::Headline, "Throwing Velocity: ", 2, &P_00_00, " km/hr",
+    {Form::Headline, VANU_TEXT("Vanu", "Throwing Velocity: "), 2, &P_00_00, VANU_TEXT("Vanu", " km/hr"),
      [](const Source& x) -> double { return x.d.Velocity; }},
-    {Form::Line, "Flight Angle of Attack: ", 1, &P_00_00, " degrees",
+    {Form::Line, VANU_TEXT("Vanu", "Flight Angle of Attack: "), 1, &P_00_00, VANU_TEXT("Vanu", " degrees"),
      [](const Source& x) { return Degrees(x.f().Alpha); }},
-    {Form::Line, "Stabilizer Incidence Angle: ", 1, &P_00_00, " degrees (positive upward)",
+    {Form::Line, VANU_TEXT("Vanu", "Stabilizer Incidence Angle: "), 1, &P_00_00,
+     VANU_TEXT("Vanu", " degrees (positive upward)"),
      [](const Source& x) -> double { return x.e.Stab_Degrees; }},
-    {Form::Line, "ESTIMATED Stall Angle: ", 1, &P_00_00, " degrees",
+    {Form::Line, VANU_TEXT("Vanu", "ESTIMATED Stall Angle: "), 1, &P_00_00, VANU_TEXT("Vanu", " degrees"),
      [](const Source& x) { return Degrees(x.f().Alpha_S); }},
-    {Form::Line, "ESTIMATED Stall Velocity: ", 1, &P_00_00, " km/hr",
+    {Form::Line, VANU_TEXT("Vanu", "ESTIMATED Stall Velocity: "), 1, &P_00_00, VANU_TEXT("Vanu", " km/hr"),
      [](const Source& x) -> double { return x.f().V_S; }},
-    {Form::Line, "ESTIMATED Glide Angle: ", 1, &P_00_00, " degrees (positive downward)",
+    {Form::Line, VANU_TEXT("Vanu", "ESTIMATED Glide Angle: "), 1, &P_00_00,
+     VANU_TEXT("Vanu", " degrees (positive downward)"),
      [](const Source& x) { return Degrees(x.f().Gamma); }},
-    {Form::Line, "ESTIMATED CDo: ", 2, &P_0_000, "", [](const Source& x) -> double { return x.f().CDo; }},
+    {Form::Line, VANU_TEXT("Vanu", "ESTIMATED CDo: "), 2, &P_0_000, "",
+     [](const Source& x) -> double { return x.f().CDo; }},
 
-    {Form::Headline, "Wing Span: ", 1, &P_000_00, " cm",
+    {Form::Headline, VANU_TEXT("Vanu", "Wing Span: "), 1, &P_000_00, " cm",
      [](const Source& x) -> double { return x.s(Wing).Span; }},
-    {Form::Line, "Planform Area", 1, &P_0000_00, "  cm^2",
+    {Form::Line, VANU_TEXT("Vanu", "Planform Area"), 1, &P_0000_00, "  cm^2",
      [](const Source& x) -> double { return x.b.Area[Wing]; }},
-    {Form::Line, "Wing Root Chord: ", 1, &P_00_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Wing Root Chord: "), 1, &P_00_00, " cm",
      [](const Source& x) -> double { return x.s(Wing).Root_Chord; }},
-    {Form::Line, "Wing Taper Ratio: ", 1, &P_0_00, "",
+    {Form::Line, VANU_TEXT("Vanu", "Wing Taper Ratio: "), 1, &P_0_00, "",
      [](const Source& x) -> double { return x.s(Wing).Taper_Ratio; }},
-    {Form::Line, "Wing Tip Chord: ", 1, &P_00_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Wing Tip Chord: "), 1, &P_00_00, " cm",
      [](const Source& x) -> double { return x.p[Wing].Tip_Chord(); }},
-    {Form::Line, "Wing Tip Sweep Distance: ", 2, &P_00_00, "  cm",
+    {Form::Line, VANU_TEXT("Vanu", "Wing Tip Sweep Distance: "), 2, &P_00_00, "  cm",
      [](const Source& x) { return x.p[Wing].Tip_Sweep_Exact(); }},
-    {Form::Line, "Wing Leading Edge Sweep Angle: ", 1, &P_00_00, " degrees",
+    {Form::Line, VANU_TEXT("Vanu", "Wing Leading Edge Sweep Angle: "), 1, &P_00_00, VANU_TEXT("Vanu", " degrees"),
      [](const Source& x) -> double { return x.s(Wing).LE_Angle; }},
-    {Form::Line, "Wing Aspect Ratio: ", 1, &P_00_00, "", [](const Source& x) -> double { return x.f().A_w; }},
-    {Form::Line, "CL,alpha: ", 2, &P_0_00, " 1/radian", [](const Source& x) -> double { return x.f().a_w; }},
+    {Form::Line, VANU_TEXT("Vanu", "Wing Aspect Ratio: "), 1, &P_00_00, "",
+     [](const Source& x) -> double { return x.f().A_w; }},
+    {Form::Line, VANU_TEXT("Vanu", "CL,alpha: "), 2, &P_0_00, VANU_TEXT("Vanu", " 1/radian"),
+     [](const Source& x) -> double { return x.f().a_w; }},
 
-    {Form::Headline, "Stabilizer Span: ", 2, &P_000_00, " cm",
+    {Form::Headline, VANU_TEXT("Vanu", "Stabilizer Span: "), 2, &P_000_00, " cm",
      [](const Source& x) -> double { return x.s(Stabilizer).Span; }},
-    {Form::Line, "Planform Area", 2, &P_0000_00, "  cm^2",
+    {Form::Line, VANU_TEXT("Vanu", "Planform Area"), 2, &P_0000_00, "  cm^2",
      [](const Source& x) -> double { return x.b.Area[Stabilizer]; }},
-    {Form::Line, "Stabilizer Root Chord: ", 1, &P_00_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Stabilizer Root Chord: "), 1, &P_00_00, " cm",
      [](const Source& x) -> double { return x.s(Stabilizer).Root_Chord; }},
-    {Form::Line, "Stabilizer Taper Ratio: ", 1, &P_0_00, "",
+    {Form::Line, VANU_TEXT("Vanu", "Stabilizer Taper Ratio: "), 1, &P_0_00, "",
      [](const Source& x) -> double { return x.s(Stabilizer).Taper_Ratio; }},
-    {Form::Line, "Stabilizer Tip Chord: ", 1, &P_00_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Stabilizer Tip Chord: "), 1, &P_00_00, " cm",
      [](const Source& x) -> double { return x.p[Stabilizer].Tip_Chord(); }},
-    {Form::Line, "Stabilizer Tip Sweep Distance: ", 2, &P_00_00, "  cm",
+    {Form::Line, VANU_TEXT("Vanu", "Stabilizer Tip Sweep Distance: "), 2, &P_00_00, "  cm",
      [](const Source& x) { return x.p[Stabilizer].Tip_Sweep_Exact(); }},
-    {Form::Line, "Stabilizer Leading Edge Sweep Angle: ", 1, &P_00_00, " degrees",
+    {Form::Line, VANU_TEXT("Vanu", "Stabilizer Leading Edge Sweep Angle: "), 1, &P_00_00,
+     VANU_TEXT("Vanu", " degrees"),
      [](const Source& x) -> double { return x.s(Stabilizer).LE_Angle; }},
-    {Form::Line, "Stabilizer Aspect Ratio: ", 1, &P_00_00, "",
+    {Form::Line, VANU_TEXT("Vanu", "Stabilizer Aspect Ratio: "), 1, &P_00_00, "",
      [](const Source& x) -> double { return x.f().A_h; }},
-    {Form::Line, "CL,alpha: ", 2, &P_0_00, " 1/radian", [](const Source& x) -> double { return x.f().a_h; }},
+    {Form::Line, VANU_TEXT("Vanu", "CL,alpha: "), 2, &P_0_00, VANU_TEXT("Vanu", " 1/radian"),
+     [](const Source& x) -> double { return x.f().a_h; }},
 
-    {Form::Headline, "Vertical Tail Height: ", 2, &P_000_00, " cm",
+    {Form::Headline, VANU_TEXT("Vanu", "Vertical Tail Height: "), 2, &P_000_00, " cm",
      [](const Source& x) -> double { return x.s(VerticalTail).Span; }},
-    {Form::Line, "Planform Area", 2, &P_0000_00, "  cm^2",
+    {Form::Line, VANU_TEXT("Vanu", "Planform Area"), 2, &P_0000_00, "  cm^2",
      [](const Source& x) -> double { return x.b.Area[VerticalTail]; }},
-    {Form::Line, "Vertical Tail Root Chord: ", 1, &P_00_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Vertical Tail Root Chord: "), 1, &P_00_00, " cm",
      [](const Source& x) -> double { return x.s(VerticalTail).Root_Chord; }},
-    {Form::Line, "Vertical Tail Taper Ratio: ", 1, &P_0_00, "",
+    {Form::Line, VANU_TEXT("Vanu", "Vertical Tail Taper Ratio: "), 1, &P_0_00, "",
      [](const Source& x) -> double { return x.s(VerticalTail).Taper_Ratio; }},
-    {Form::Line, "Vertical Tail Tip Chord: ", 1, &P_00_00, " cm",
+    {Form::Line, VANU_TEXT("Vanu", "Vertical Tail Tip Chord: "), 1, &P_00_00, " cm",
      [](const Source& x) -> double { return x.p[VerticalTail].Tip_Chord(); }},
-    {Form::Line, "Vertical Tail Tip Sweep Distance: ", 2, &P_00_00, "  cm",
+    {Form::Line, VANU_TEXT("Vanu", "Vertical Tail Tip Sweep Distance: "), 2, &P_00_00, "  cm",
      [](const Source& x) { return x.p[VerticalTail].Tip_Sweep_Exact(); }},
-    {Form::Line, "Vertical Tail Leading Edge Sweep Angle: ", 1, &P_00_00, " degrees",
+    {Form::Line, VANU_TEXT("Vanu", "Vertical Tail Leading Edge Sweep Angle: "), 1, &P_00_00,
+     VANU_TEXT("Vanu", " degrees"),
      [](const Source& x) -> double { return x.s(VerticalTail).LE_Angle; }},
 };
 
@@ -156,7 +165,7 @@ void Append_Imperial_Figure(std::string& report, const Stat_Line& line, double v
         return;
     }
     report += Format(value, *line.pattern);
-    report += line.unit;
+    report += Said(line.unit);
 }
 
 }  // namespace
@@ -165,27 +174,29 @@ void Append_Statistics(std::string& report, const GliderDesign& d, const Mass_Ba
                        const Flight_Evaluation& e, Units units) {
     const Source source{d, b, e, Panels_Of(d)};
 
-    Append_Headline(report, Statistics_Headline);
-    Append_Line(report, Evaluation_Label);
+    // the labels and units in the language shown; the window lines up the figures of a
+    // language other than English by the widths of its labels
+    Append_Headline(report, Said(Statistics_Headline));
+    Append_Line(report, Said(Evaluation_Label));
     report += '\t';
     const Evaluation_Terms& t = e.Evaluation;
     if (t.Valid)
         report += Format(t.Number, P_00);
     else
-        report += e.Figures.Alpha == 0 ? No_Evaluation_Zero_Alpha : No_Evaluation;
+        report += Said(e.Figures.Alpha == 0 ? No_Evaluation_Zero_Alpha : No_Evaluation);
 
     for (const Stat_Line& line : Stat_Lines) {
         if (line.form == Form::Headline)
-            Append_Headline(report, line.label);
+            Append_Headline(report, Said(line.label));
         else
-            Append_Line(report, line.label);
+            Append_Line(report, Said(line.label));
         report.append(static_cast<std::size_t>(line.tabs), '\t');
         if (units == Units::Imperial) {
             Append_Imperial_Figure(report, line, line.value(source));
             continue;
         }
         report += Format(line.value(source), *line.pattern);
-        report += line.unit;
+        report += Said(line.unit);
     }
 }
 

@@ -14,6 +14,8 @@ std::atomic<Text_Lookup> Lookup{nullptr};
 
 void Set_Text_Lookup(Text_Lookup lookup) { Lookup.store(lookup); }
 
+bool Has_Text_Lookup() { return Lookup.load() != nullptr; }
+
 std::string Said(std::string_view english) {
     const Text_Lookup lookup = Lookup.load();
     return lookup ? lookup(english) : std::string(english);

@@ -24,6 +24,9 @@ using Text_Lookup = std::string (*)(std::string_view english);
 // texts; the lookup itself must be safe to call from several threads at once.
 void Set_Text_Lookup(Text_Lookup lookup);
 
+// Whether a lookup is set: false as vanu-cli runs and in an English window.
+bool Has_Text_Lookup();
+
 // The text in the language shown.
 std::string Said(std::string_view english);
 

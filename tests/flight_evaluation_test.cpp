@@ -93,7 +93,7 @@ TEST(FlightEvaluation, TheReportSaysWhatTheNumbersFoundOverManyDesigns) {
         ASSERT_EQ(e.Flyable, report.rfind(std::string(It_Will_Fly), 0) == 0) << where;
         std::vector<std::string> seen = Headlines(report);
         for (std::string& h : seen)
-            if (h.rfind(std::string(Static_Margin_Before), 0) == 0) h = "margin";
+            if (h.rfind("The static margin for stability ", 0) == 0) h = "margin";
         ASSERT_EQ(seen, Expected_Headlines(e)) << where;
         if (!e.Flyable) {  // the first problem is the first block that is not a note
             auto note = [](const std::string& h) {

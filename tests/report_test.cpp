@@ -208,7 +208,7 @@ TEST(Report, StaticMarginNoteStartsBelowTheRecommendedValue) {
     State base = Worked_Example();
     Show_Stats(base);
     auto cg = [](State& s, float x) { s.Result.CG = x; };
-    auto note = [](const State& s) { return Has(s, Static_Margin_Before); };
+    auto note = [](const State& s) { return Has(s, "The static margin for stability "); };
     float first = Flip(base, 35.5f, 36.5f, cg, note);
     State at = base, below = base;
     cg(at, first);

@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The configuration filename needs 5 to 12 characters, such as light.cfg (a name of up to 8, a period and up to 3 more), and no folder in it.</source>
-        <translation>Der Dateiname der Konfiguration braucht 5 bis 12 Zeichen, etwa light.cfg (ein Name aus bis zu 8, ein Punkt und bis zu 3 weitere), und keinen Ordner.</translation>
+        <translation>Der Dateiname braucht 5 bis 12 Zeichen, etwa light.cfg (ein Name aus bis zu 8, ein Punkt und bis zu 3 weitere), ohne Ordner.</translation>
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; reads as %3.</source>
@@ -1153,6 +1153,382 @@
     <message>
         <source>Tip Sweep</source>
         <translation>Randpfeilung</translation>
+    </message>
+    <message>
+        <source>-- (none at a zero flight angle of attack)</source>
+        <translation>-- (keine bei einem Anstellwinkel von null)</translation>
+    </message>
+    <message>
+        <source>-- (none for this design)</source>
+        <translation>-- (keine für diesen Entwurf)</translation>
+    </message>
+    <message>
+        <source>It will fly!</source>
+        <translation>Es wird fliegen!</translation>
+    </message>
+    <message>
+        <source>You should:</source>
+        <translation>Sie sollten:</translation>
+    </message>
+    <message>
+        <source>You may:</source>
+        <translation>Sie können:</translation>
+    </message>
+    <message>
+        <source>The vertical tail is incorrectly placed or sized.</source>
+        <translation>Das Seitenleitwerk ist falsch platziert oder bemessen.</translation>
+    </message>
+    <message>
+        <source>Increase its area, or</source>
+        <translation>seine Fläche vergrößern oder</translation>
+    </message>
+    <message>
+        <source>Move it further aft.</source>
+        <translation>es weiter nach hinten setzen.</translation>
+    </message>
+    <message>
+        <source>The vertical tail may be larger than necessary.</source>
+        <translation>Das Seitenleitwerk ist vielleicht größer als nötig.</translation>
+    </message>
+    <message>
+        <source>The stabilizer is probably incorrectly placed or sized.</source>
+        <translation>Das Höhenleitwerk ist wahrscheinlich falsch platziert oder bemessen.</translation>
+    </message>
+    <message>
+        <source>Move it further aft (If it&apos;s a tail), or</source>
+        <translation>es weiter nach hinten setzen (wenn es hinten sitzt) oder</translation>
+    </message>
+    <message>
+        <source>Move it further forward (If it&apos;s a canard.)</source>
+        <translation>es weiter nach vorn setzen (wenn es eine Ente ist).</translation>
+    </message>
+    <message>
+        <source>The stabilizer may be larger than necessary.</source>
+        <translation>Das Höhenleitwerk ist vielleicht größer als nötig.</translation>
+    </message>
+    <message>
+        <source>The lift required is too large for the design.</source>
+        <translation>Der nötige Auftrieb ist für den Entwurf zu groß.</translation>
+    </message>
+    <message>
+        <source>Increase the velocity, or</source>
+        <translation>die Geschwindigkeit erhöhen oder</translation>
+    </message>
+    <message>
+        <source>Increase the size of the wing, or</source>
+        <translation>die Tragfläche vergrößern oder</translation>
+    </message>
+    <message>
+        <source>Decrease the mass at the nose.</source>
+        <translation>das Nasengewicht verringern.</translation>
+    </message>
+    <message>
+        <source>The center of gravity is behind the neutral point.</source>
+        <translation>Der Schwerpunkt liegt hinter dem Neutralpunkt.</translation>
+    </message>
+    <message>
+        <source>(The glider will be unstable)</source>
+        <translation>(Der Gleiter wird instabil sein)</translation>
+    </message>
+    <message>
+        <source>Move the wing farther aft, or</source>
+        <translation>die Tragfläche weiter nach hinten setzen oder</translation>
+    </message>
+    <message>
+        <source>Add more mass to the nose.</source>
+        <translation>mehr Gewicht an die Nase geben.</translation>
+    </message>
+    <message>
+        <source>The static margin for stability %1 is less than the recommended value (0.05).</source>
+        <translation>Das Stabilitätsmaß %1 liegt unter dem empfohlenen Wert (0.05).</translation>
+    </message>
+    <message>
+        <source>(The glider may have marginal stability if the static margin is too close to zero.)</source>
+        <translation>(Der Gleiter ist womöglich kaum stabil, wenn das Stabilitätsmaß zu nahe bei null liegt.)</translation>
+    </message>
+    <message>
+        <source>The required stabilizer angle is excessively large.</source>
+        <translation>Der nötige Einstellwinkel des Höhenleitwerks ist viel zu groß.</translation>
+    </message>
+    <message>
+        <source>(Take steps to move the neutral point closer to the center of gravity.)</source>
+        <translation>(Den Neutralpunkt näher an den Schwerpunkt bringen.)</translation>
+    </message>
+    <message>
+        <source>Under these conditions (angle of attack and canard angle), the canard has stalled.</source>
+        <translation>Unter diesen Bedingungen (Anstellwinkel und Einstellwinkel der Ente) ist die Ente überzogen.</translation>
+    </message>
+    <message>
+        <source>Decrease the mass at the nose, or</source>
+        <translation>das Nasengewicht verringern oder</translation>
+    </message>
+    <message>
+        <source>Increase the size of the stabilizer.</source>
+        <translation>das Höhenleitwerk vergrößern.</translation>
+    </message>
+    <message>
+        <source>The flight angle of attack is quite large.</source>
+        <translation>Der Anstellwinkel im Flug ist recht groß.</translation>
+    </message>
+    <message>
+        <source>(The glider may fly, but it will stall easily.)</source>
+        <translation>(Der Gleiter fliegt vielleicht, überzieht aber leicht.)</translation>
+    </message>
+    <message>
+        <source>Decrease the mass to the nose, or</source>
+        <translation>das Nasengewicht verringern oder</translation>
+    </message>
+    <message>
+        <source>Increase the size of the wing.</source>
+        <translation>die Tragfläche vergrößern.</translation>
+    </message>
+    <message>
+        <source>The estimated mass of the glider is zero or less.</source>
+        <translation>Die geschätzte Masse des Gleiters ist null oder weniger.</translation>
+    </message>
+    <message>
+        <source>(The glider cannot be balanced or trimmed without weight.)</source>
+        <translation>(Ohne Gewicht lässt sich der Gleiter weder auswiegen noch trimmen.)</translation>
+    </message>
+    <message>
+        <source>Check the wing thickness and density in the configuration, or</source>
+        <translation>Dicke und Dichte der Tragfläche in der Konfiguration prüfen oder</translation>
+    </message>
+    <message>
+        <source>Check the fuselage mass/length in the configuration, or</source>
+        <translation>die Rumpfmasse je Länge in der Konfiguration prüfen oder</translation>
+    </message>
+    <message>
+        <source>Add mass to the nose.</source>
+        <translation>Gewicht an die Nase geben.</translation>
+    </message>
+    <message>
+        <source>The design cannot be analyzed with these values.</source>
+        <translation>Mit diesen Werten lässt sich der Entwurf nicht analysieren.</translation>
+    </message>
+    <message>
+        <source>(A figure of the analysis has no value for this design and configuration.)</source>
+        <translation>(Eine Größe der Analyse hat für diesen Entwurf und diese Konfiguration keinen Wert.)</translation>
+    </message>
+    <message>
+        <source>Check the values of the configuration, or</source>
+        <translation>die Werte der Konfiguration prüfen oder</translation>
+    </message>
+    <message>
+        <source>Return the design to more usual sizes.</source>
+        <translation>den Entwurf auf üblichere Maße zurückführen.</translation>
+    </message>
+    <message>
+        <source>The center of gravity is exactly at the neutral point.</source>
+        <translation>Der Schwerpunkt liegt genau im Neutralpunkt.</translation>
+    </message>
+    <message>
+        <source>(The glider has no stability, so no stabilizer angle will trim it.)</source>
+        <translation>(Der Gleiter hat keine Stabilität, daher trimmt ihn kein Einstellwinkel des Höhenleitwerks.)</translation>
+    </message>
+    <message>
+        <source>The design makes no lift at its stall angle.</source>
+        <translation>Der Entwurf erzeugt bei seinem Abrisswinkel keinen Auftrieb.</translation>
+    </message>
+    <message>
+        <source>(The stall velocity cannot be estimated.)</source>
+        <translation>(Die Abrissgeschwindigkeit lässt sich nicht schätzen.)</translation>
+    </message>
+    <message>
+        <source>Increase the wing span, or</source>
+        <translation>die Spannweite der Tragfläche vergrößern oder</translation>
+    </message>
+    <message>
+        <source>Decrease the size of the stabilizer.</source>
+        <translation>das Höhenleitwerk verkleinern.</translation>
+    </message>
+    <message>
+        <source>The design makes no lift in trimmed flight.</source>
+        <translation>Der Entwurf erzeugt im getrimmten Flug keinen Auftrieb.</translation>
+    </message>
+    <message>
+        <source>(The glide angle cannot be estimated.)</source>
+        <translation>(Der Gleitwinkel lässt sich nicht schätzen.)</translation>
+    </message>
+    <message>
+        <source>The drag of a wing this slender cannot be estimated.</source>
+        <translation>Der Widerstand einer so schlanken Tragfläche lässt sich nicht schätzen.</translation>
+    </message>
+    <message>
+        <source>Decrease the wing span, or</source>
+        <translation>die Spannweite der Tragfläche verkleinern oder</translation>
+    </message>
+    <message>
+        <source>Increase the wing root chord.</source>
+        <translation>die Wurzeltiefe der Tragfläche vergrößern.</translation>
+    </message>
+    <message>
+        <source>Dimensions &amp; Statistics</source>
+        <translation>Abmessungen &amp; Werte</translation>
+    </message>
+    <message>
+        <source>Vanu Evaluation Number: </source>
+        <translation>Vanu-Bewertungszahl: </translation>
+    </message>
+    <message>
+        <source>Fuselage Length: </source>
+        <translation>Rumpflänge: </translation>
+    </message>
+    <message>
+        <source>Wing Location: </source>
+        <translation>Lage der Tragfläche: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Location: </source>
+        <translation>Lage des Höhenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Location: </source>
+        <translation>Lage des Seitenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Mass at Nose: </source>
+        <translation>Nasengewicht: </translation>
+    </message>
+    <message>
+        <source>Center of Gravity Location: </source>
+        <translation>Lage des Schwerpunkts: </translation>
+    </message>
+    <message>
+        <source>Neutral Point Location: </source>
+        <translation>Lage des Neutralpunkts: </translation>
+    </message>
+    <message>
+        <source>ESTIMATED Mass: </source>
+        <translation>GESCHÄTZTE Masse: </translation>
+    </message>
+    <message>
+        <source>Throwing Velocity: </source>
+        <translation>Wurfgeschwindigkeit: </translation>
+    </message>
+    <message>
+        <source> km/hr</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Flight Angle of Attack: </source>
+        <translation>Anstellwinkel im Flug: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Incidence Angle: </source>
+        <translation>Einstellwinkel des Höhenleitwerks: </translation>
+    </message>
+    <message>
+        <source> degrees (positive upward)</source>
+        <translation> Grad (positiv nach oben)</translation>
+    </message>
+    <message>
+        <source>ESTIMATED Stall Angle: </source>
+        <translation>GESCHÄTZTER Abrisswinkel: </translation>
+    </message>
+    <message>
+        <source>ESTIMATED Stall Velocity: </source>
+        <translation>GESCHÄTZTE Abrissgeschwindigkeit: </translation>
+    </message>
+    <message>
+        <source>ESTIMATED Glide Angle: </source>
+        <translation>GESCHÄTZTER Gleitwinkel: </translation>
+    </message>
+    <message>
+        <source> degrees (positive downward)</source>
+        <translation> Grad (positiv nach unten)</translation>
+    </message>
+    <message>
+        <source>ESTIMATED CDo: </source>
+        <translation>GESCHÄTZTES CDo: </translation>
+    </message>
+    <message>
+        <source>Wing Span: </source>
+        <translation>Spannweite der Tragfläche: </translation>
+    </message>
+    <message>
+        <source>Wing Root Chord: </source>
+        <translation>Wurzeltiefe der Tragfläche: </translation>
+    </message>
+    <message>
+        <source>Wing Taper Ratio: </source>
+        <translation>Zuspitzung der Tragfläche: </translation>
+    </message>
+    <message>
+        <source>Wing Tip Chord: </source>
+        <translation>Randtiefe der Tragfläche: </translation>
+    </message>
+    <message>
+        <source>Wing Tip Sweep Distance: </source>
+        <translation>Randpfeilung der Tragfläche: </translation>
+    </message>
+    <message>
+        <source>Wing Leading Edge Sweep Angle: </source>
+        <translation>Pfeilung der Vorderkante der Tragfläche: </translation>
+    </message>
+    <message>
+        <source>Wing Aspect Ratio: </source>
+        <translation>Streckung der Tragfläche: </translation>
+    </message>
+    <message>
+        <source>CL,alpha: </source>
+        <translation>CL,alpha: </translation>
+    </message>
+    <message>
+        <source> 1/radian</source>
+        <translation> 1/Radiant</translation>
+    </message>
+    <message>
+        <source>Stabilizer Span: </source>
+        <translation>Spannweite des Höhenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Root Chord: </source>
+        <translation>Wurzeltiefe des Höhenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Taper Ratio: </source>
+        <translation>Zuspitzung des Höhenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Tip Chord: </source>
+        <translation>Randtiefe des Höhenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Tip Sweep Distance: </source>
+        <translation>Randpfeilung des Höhenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Leading Edge Sweep Angle: </source>
+        <translation>Pfeilung der Vorderkante des Höhenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Aspect Ratio: </source>
+        <translation>Streckung des Höhenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Height: </source>
+        <translation>Höhe des Seitenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Root Chord: </source>
+        <translation>Wurzeltiefe des Seitenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Taper Ratio: </source>
+        <translation>Zuspitzung des Seitenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Tip Chord: </source>
+        <translation>Randtiefe des Seitenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Tip Sweep Distance: </source>
+        <translation>Randpfeilung des Seitenleitwerks: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Leading Edge Sweep Angle: </source>
+        <translation>Pfeilung der Vorderkante des Seitenleitwerks: </translation>
     </message>
 </context>
 </TS>

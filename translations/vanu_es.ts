@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The configuration filename needs 5 to 12 characters, such as light.cfg (a name of up to 8, a period and up to 3 more), and no folder in it.</source>
-        <translation>El nombre del archivo de configuración necesita de 5 a 12 caracteres, como light.cfg (un nombre de hasta 8, un punto y hasta 3 más), sin carpeta.</translation>
+        <translation>El nombre de archivo necesita de 5 a 12 caracteres, como light.cfg (un nombre de hasta 8, un punto y hasta 3 más), sin carpeta.</translation>
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; reads as %3.</source>
@@ -1153,6 +1153,382 @@
     <message>
         <source>Tip Sweep</source>
         <translation>Flecha punta</translation>
+    </message>
+    <message>
+        <source>-- (none at a zero flight angle of attack)</source>
+        <translation>-- (ninguno con un ángulo de ataque nulo)</translation>
+    </message>
+    <message>
+        <source>-- (none for this design)</source>
+        <translation>-- (ninguno para este diseño)</translation>
+    </message>
+    <message>
+        <source>It will fly!</source>
+        <translation>¡Volará!</translation>
+    </message>
+    <message>
+        <source>You should:</source>
+        <translation>Debería:</translation>
+    </message>
+    <message>
+        <source>You may:</source>
+        <translation>Puede:</translation>
+    </message>
+    <message>
+        <source>The vertical tail is incorrectly placed or sized.</source>
+        <translation>La deriva está mal situada o dimensionada.</translation>
+    </message>
+    <message>
+        <source>Increase its area, or</source>
+        <translation>aumentar su superficie, o</translation>
+    </message>
+    <message>
+        <source>Move it further aft.</source>
+        <translation>moverla más atrás.</translation>
+    </message>
+    <message>
+        <source>The vertical tail may be larger than necessary.</source>
+        <translation>La deriva quizá sea mayor de lo necesario.</translation>
+    </message>
+    <message>
+        <source>The stabilizer is probably incorrectly placed or sized.</source>
+        <translation>El estabilizador probablemente está mal situado o dimensionado.</translation>
+    </message>
+    <message>
+        <source>Move it further aft (If it&apos;s a tail), or</source>
+        <translation>moverlo más atrás (si es una cola), o</translation>
+    </message>
+    <message>
+        <source>Move it further forward (If it&apos;s a canard.)</source>
+        <translation>moverlo más adelante (si es un canard).</translation>
+    </message>
+    <message>
+        <source>The stabilizer may be larger than necessary.</source>
+        <translation>El estabilizador quizá sea mayor de lo necesario.</translation>
+    </message>
+    <message>
+        <source>The lift required is too large for the design.</source>
+        <translation>La sustentación necesaria es demasiado grande para el diseño.</translation>
+    </message>
+    <message>
+        <source>Increase the velocity, or</source>
+        <translation>aumentar la velocidad, o</translation>
+    </message>
+    <message>
+        <source>Increase the size of the wing, or</source>
+        <translation>agrandar el ala, o</translation>
+    </message>
+    <message>
+        <source>Decrease the mass at the nose.</source>
+        <translation>reducir el lastre de morro.</translation>
+    </message>
+    <message>
+        <source>The center of gravity is behind the neutral point.</source>
+        <translation>El centro de gravedad está detrás del punto neutro.</translation>
+    </message>
+    <message>
+        <source>(The glider will be unstable)</source>
+        <translation>(El planeador será inestable)</translation>
+    </message>
+    <message>
+        <source>Move the wing farther aft, or</source>
+        <translation>mover el ala más atrás, o</translation>
+    </message>
+    <message>
+        <source>Add more mass to the nose.</source>
+        <translation>añadir más lastre al morro.</translation>
+    </message>
+    <message>
+        <source>The static margin for stability %1 is less than the recommended value (0.05).</source>
+        <translation>El margen estático %1 es menor que el valor recomendado (0.05).</translation>
+    </message>
+    <message>
+        <source>(The glider may have marginal stability if the static margin is too close to zero.)</source>
+        <translation>(El planeador puede ser apenas estable si el margen estático está demasiado cerca de cero.)</translation>
+    </message>
+    <message>
+        <source>The required stabilizer angle is excessively large.</source>
+        <translation>El calado necesario del estabilizador es excesivo.</translation>
+    </message>
+    <message>
+        <source>(Take steps to move the neutral point closer to the center of gravity.)</source>
+        <translation>(Acercar el punto neutro al centro de gravedad.)</translation>
+    </message>
+    <message>
+        <source>Under these conditions (angle of attack and canard angle), the canard has stalled.</source>
+        <translation>En estas condiciones (ángulo de ataque y calado del canard), el canard entra en pérdida.</translation>
+    </message>
+    <message>
+        <source>Decrease the mass at the nose, or</source>
+        <translation>reducir el lastre de morro, o</translation>
+    </message>
+    <message>
+        <source>Increase the size of the stabilizer.</source>
+        <translation>agrandar el estabilizador.</translation>
+    </message>
+    <message>
+        <source>The flight angle of attack is quite large.</source>
+        <translation>El ángulo de ataque en vuelo es bastante grande.</translation>
+    </message>
+    <message>
+        <source>(The glider may fly, but it will stall easily.)</source>
+        <translation>(El planeador puede volar, pero entrará en pérdida con facilidad.)</translation>
+    </message>
+    <message>
+        <source>Decrease the mass to the nose, or</source>
+        <translation>reducir el lastre de morro, o</translation>
+    </message>
+    <message>
+        <source>Increase the size of the wing.</source>
+        <translation>agrandar el ala.</translation>
+    </message>
+    <message>
+        <source>The estimated mass of the glider is zero or less.</source>
+        <translation>La masa estimada del planeador es cero o menos.</translation>
+    </message>
+    <message>
+        <source>(The glider cannot be balanced or trimmed without weight.)</source>
+        <translation>(Sin peso, el planeador no se puede centrar ni equilibrar.)</translation>
+    </message>
+    <message>
+        <source>Check the wing thickness and density in the configuration, or</source>
+        <translation>comprobar el espesor y la densidad del ala en la configuración, o</translation>
+    </message>
+    <message>
+        <source>Check the fuselage mass/length in the configuration, or</source>
+        <translation>comprobar la masa/longitud del fuselaje en la configuración, o</translation>
+    </message>
+    <message>
+        <source>Add mass to the nose.</source>
+        <translation>añadir lastre al morro.</translation>
+    </message>
+    <message>
+        <source>The design cannot be analyzed with these values.</source>
+        <translation>El diseño no se puede analizar con estos valores.</translation>
+    </message>
+    <message>
+        <source>(A figure of the analysis has no value for this design and configuration.)</source>
+        <translation>(Una cifra del análisis no tiene valor para este diseño y esta configuración.)</translation>
+    </message>
+    <message>
+        <source>Check the values of the configuration, or</source>
+        <translation>comprobar los valores de la configuración, o</translation>
+    </message>
+    <message>
+        <source>Return the design to more usual sizes.</source>
+        <translation>devolver el diseño a medidas más habituales.</translation>
+    </message>
+    <message>
+        <source>The center of gravity is exactly at the neutral point.</source>
+        <translation>El centro de gravedad está justo en el punto neutro.</translation>
+    </message>
+    <message>
+        <source>(The glider has no stability, so no stabilizer angle will trim it.)</source>
+        <translation>(El planeador no tiene estabilidad: ningún calado del estabilizador lo equilibra.)</translation>
+    </message>
+    <message>
+        <source>The design makes no lift at its stall angle.</source>
+        <translation>El diseño no sustenta en su ángulo de pérdida.</translation>
+    </message>
+    <message>
+        <source>(The stall velocity cannot be estimated.)</source>
+        <translation>(La velocidad de pérdida no se puede estimar.)</translation>
+    </message>
+    <message>
+        <source>Increase the wing span, or</source>
+        <translation>aumentar la envergadura del ala, o</translation>
+    </message>
+    <message>
+        <source>Decrease the size of the stabilizer.</source>
+        <translation>reducir el estabilizador.</translation>
+    </message>
+    <message>
+        <source>The design makes no lift in trimmed flight.</source>
+        <translation>El diseño no sustenta en vuelo equilibrado.</translation>
+    </message>
+    <message>
+        <source>(The glide angle cannot be estimated.)</source>
+        <translation>(El ángulo de planeo no se puede estimar.)</translation>
+    </message>
+    <message>
+        <source>The drag of a wing this slender cannot be estimated.</source>
+        <translation>La resistencia de un ala tan esbelta no se puede estimar.</translation>
+    </message>
+    <message>
+        <source>Decrease the wing span, or</source>
+        <translation>reducir la envergadura del ala, o</translation>
+    </message>
+    <message>
+        <source>Increase the wing root chord.</source>
+        <translation>aumentar la cuerda en la raíz del ala.</translation>
+    </message>
+    <message>
+        <source>Dimensions &amp; Statistics</source>
+        <translation>Dimensiones y cifras</translation>
+    </message>
+    <message>
+        <source>Vanu Evaluation Number: </source>
+        <translation>Puntuación de Vanu: </translation>
+    </message>
+    <message>
+        <source>Fuselage Length: </source>
+        <translation>Longitud del fuselaje: </translation>
+    </message>
+    <message>
+        <source>Wing Location: </source>
+        <translation>Posición del ala: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Location: </source>
+        <translation>Posición del estabilizador: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Location: </source>
+        <translation>Posición de la deriva: </translation>
+    </message>
+    <message>
+        <source>Mass at Nose: </source>
+        <translation>Lastre de morro: </translation>
+    </message>
+    <message>
+        <source>Center of Gravity Location: </source>
+        <translation>Posición del centro de gravedad: </translation>
+    </message>
+    <message>
+        <source>Neutral Point Location: </source>
+        <translation>Posición del punto neutro: </translation>
+    </message>
+    <message>
+        <source>ESTIMATED Mass: </source>
+        <translation>Masa ESTIMADA: </translation>
+    </message>
+    <message>
+        <source>Throwing Velocity: </source>
+        <translation>Velocidad de lanzamiento: </translation>
+    </message>
+    <message>
+        <source> km/hr</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Flight Angle of Attack: </source>
+        <translation>Ángulo de ataque en vuelo: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Incidence Angle: </source>
+        <translation>Calado del estabilizador: </translation>
+    </message>
+    <message>
+        <source> degrees (positive upward)</source>
+        <translation> grados (positivo hacia arriba)</translation>
+    </message>
+    <message>
+        <source>ESTIMATED Stall Angle: </source>
+        <translation>Ángulo de pérdida ESTIMADO: </translation>
+    </message>
+    <message>
+        <source>ESTIMATED Stall Velocity: </source>
+        <translation>Velocidad de pérdida ESTIMADA: </translation>
+    </message>
+    <message>
+        <source>ESTIMATED Glide Angle: </source>
+        <translation>Ángulo de planeo ESTIMADO: </translation>
+    </message>
+    <message>
+        <source> degrees (positive downward)</source>
+        <translation> grados (positivo hacia abajo)</translation>
+    </message>
+    <message>
+        <source>ESTIMATED CDo: </source>
+        <translation>CDo ESTIMADO: </translation>
+    </message>
+    <message>
+        <source>Wing Span: </source>
+        <translation>Envergadura del ala: </translation>
+    </message>
+    <message>
+        <source>Wing Root Chord: </source>
+        <translation>Cuerda en la raíz del ala: </translation>
+    </message>
+    <message>
+        <source>Wing Taper Ratio: </source>
+        <translation>Estrechamiento del ala: </translation>
+    </message>
+    <message>
+        <source>Wing Tip Chord: </source>
+        <translation>Cuerda en la punta del ala: </translation>
+    </message>
+    <message>
+        <source>Wing Tip Sweep Distance: </source>
+        <translation>Flecha en la punta del ala: </translation>
+    </message>
+    <message>
+        <source>Wing Leading Edge Sweep Angle: </source>
+        <translation>Flecha del borde de ataque del ala: </translation>
+    </message>
+    <message>
+        <source>Wing Aspect Ratio: </source>
+        <translation>Alargamiento del ala: </translation>
+    </message>
+    <message>
+        <source>CL,alpha: </source>
+        <translation>CL,alfa: </translation>
+    </message>
+    <message>
+        <source> 1/radian</source>
+        <translation> 1/radián</translation>
+    </message>
+    <message>
+        <source>Stabilizer Span: </source>
+        <translation>Envergadura del estabilizador: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Root Chord: </source>
+        <translation>Cuerda en la raíz del estabilizador: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Taper Ratio: </source>
+        <translation>Estrechamiento del estabilizador: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Tip Chord: </source>
+        <translation>Cuerda en la punta del estabilizador: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Tip Sweep Distance: </source>
+        <translation>Flecha en la punta del estabilizador: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Leading Edge Sweep Angle: </source>
+        <translation>Flecha del borde de ataque del estabilizador: </translation>
+    </message>
+    <message>
+        <source>Stabilizer Aspect Ratio: </source>
+        <translation>Alargamiento del estabilizador: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Height: </source>
+        <translation>Altura de la deriva: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Root Chord: </source>
+        <translation>Cuerda en la raíz de la deriva: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Taper Ratio: </source>
+        <translation>Estrechamiento de la deriva: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Tip Chord: </source>
+        <translation>Cuerda en la punta de la deriva: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Tip Sweep Distance: </source>
+        <translation>Flecha en la punta de la deriva: </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Leading Edge Sweep Angle: </source>
+        <translation>Flecha del borde de ataque de la deriva: </translation>
     </message>
 </context>
 </TS>

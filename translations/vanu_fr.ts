@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The configuration filename needs 5 to 12 characters, such as light.cfg (a name of up to 8, a period and up to 3 more), and no folder in it.</source>
-        <translation>Le nom du fichier de configuration doit avoir 5 à 12 caractères, comme light.cfg (un nom de 8 au plus, un point et 3 au plus), sans dossier.</translation>
+        <translation>Le nom de fichier doit avoir 5 à 12 caractères, comme light.cfg (un nom de 8 au plus, un point et 3 au plus), sans dossier.</translation>
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; reads as %3.</source>
@@ -1153,6 +1153,382 @@
     <message>
         <source>Tip Sweep</source>
         <translation>Flèche saumon</translation>
+    </message>
+    <message>
+        <source>-- (none at a zero flight angle of attack)</source>
+        <translation>-- (aucun à incidence de vol nulle)</translation>
+    </message>
+    <message>
+        <source>-- (none for this design)</source>
+        <translation>-- (aucun pour ce modèle)</translation>
+    </message>
+    <message>
+        <source>It will fly!</source>
+        <translation>Il va voler !</translation>
+    </message>
+    <message>
+        <source>You should:</source>
+        <translation>Vous devriez :</translation>
+    </message>
+    <message>
+        <source>You may:</source>
+        <translation>Vous pouvez :</translation>
+    </message>
+    <message>
+        <source>The vertical tail is incorrectly placed or sized.</source>
+        <translation>La dérive est mal placée ou mal dimensionnée.</translation>
+    </message>
+    <message>
+        <source>Increase its area, or</source>
+        <translation>augmenter sa surface, ou</translation>
+    </message>
+    <message>
+        <source>Move it further aft.</source>
+        <translation>la reculer.</translation>
+    </message>
+    <message>
+        <source>The vertical tail may be larger than necessary.</source>
+        <translation>La dérive est peut-être plus grande que nécessaire.</translation>
+    </message>
+    <message>
+        <source>The stabilizer is probably incorrectly placed or sized.</source>
+        <translation>Le stabilisateur est probablement mal placé ou mal dimensionné.</translation>
+    </message>
+    <message>
+        <source>Move it further aft (If it&apos;s a tail), or</source>
+        <translation>le reculer (s&apos;il est à l&apos;arrière), ou</translation>
+    </message>
+    <message>
+        <source>Move it further forward (If it&apos;s a canard.)</source>
+        <translation>l&apos;avancer (si c&apos;est un canard).</translation>
+    </message>
+    <message>
+        <source>The stabilizer may be larger than necessary.</source>
+        <translation>Le stabilisateur est peut-être plus grand que nécessaire.</translation>
+    </message>
+    <message>
+        <source>The lift required is too large for the design.</source>
+        <translation>La portance nécessaire est trop grande pour ce modèle.</translation>
+    </message>
+    <message>
+        <source>Increase the velocity, or</source>
+        <translation>augmenter la vitesse, ou</translation>
+    </message>
+    <message>
+        <source>Increase the size of the wing, or</source>
+        <translation>agrandir l&apos;aile, ou</translation>
+    </message>
+    <message>
+        <source>Decrease the mass at the nose.</source>
+        <translation>réduire le lest de nez.</translation>
+    </message>
+    <message>
+        <source>The center of gravity is behind the neutral point.</source>
+        <translation>Le centre de gravité est en arrière du foyer.</translation>
+    </message>
+    <message>
+        <source>(The glider will be unstable)</source>
+        <translation>(Le planeur sera instable)</translation>
+    </message>
+    <message>
+        <source>Move the wing farther aft, or</source>
+        <translation>reculer l&apos;aile, ou</translation>
+    </message>
+    <message>
+        <source>Add more mass to the nose.</source>
+        <translation>ajouter du lest au nez.</translation>
+    </message>
+    <message>
+        <source>The static margin for stability %1 is less than the recommended value (0.05).</source>
+        <translation>La marge statique %1 est inférieure à la valeur recommandée (0.05).</translation>
+    </message>
+    <message>
+        <source>(The glider may have marginal stability if the static margin is too close to zero.)</source>
+        <translation>(Le planeur peut être à peine stable si la marge statique est trop proche de zéro.)</translation>
+    </message>
+    <message>
+        <source>The required stabilizer angle is excessively large.</source>
+        <translation>Le calage nécessaire du stabilisateur est beaucoup trop grand.</translation>
+    </message>
+    <message>
+        <source>(Take steps to move the neutral point closer to the center of gravity.)</source>
+        <translation>(Rapprocher le foyer du centre de gravité.)</translation>
+    </message>
+    <message>
+        <source>Under these conditions (angle of attack and canard angle), the canard has stalled.</source>
+        <translation>Dans ces conditions (incidence et calage du canard), le canard décroche.</translation>
+    </message>
+    <message>
+        <source>Decrease the mass at the nose, or</source>
+        <translation>réduire le lest de nez, ou</translation>
+    </message>
+    <message>
+        <source>Increase the size of the stabilizer.</source>
+        <translation>agrandir le stabilisateur.</translation>
+    </message>
+    <message>
+        <source>The flight angle of attack is quite large.</source>
+        <translation>L&apos;incidence de vol est assez grande.</translation>
+    </message>
+    <message>
+        <source>(The glider may fly, but it will stall easily.)</source>
+        <translation>(Le planeur peut voler, mais il décrochera facilement.)</translation>
+    </message>
+    <message>
+        <source>Decrease the mass to the nose, or</source>
+        <translation>réduire le lest de nez, ou</translation>
+    </message>
+    <message>
+        <source>Increase the size of the wing.</source>
+        <translation>agrandir l&apos;aile.</translation>
+    </message>
+    <message>
+        <source>The estimated mass of the glider is zero or less.</source>
+        <translation>La masse estimée du planeur est nulle ou négative.</translation>
+    </message>
+    <message>
+        <source>(The glider cannot be balanced or trimmed without weight.)</source>
+        <translation>(Sans poids, le planeur ne peut être ni centré ni équilibré.)</translation>
+    </message>
+    <message>
+        <source>Check the wing thickness and density in the configuration, or</source>
+        <translation>vérifier l&apos;épaisseur et la densité de l&apos;aile dans la configuration, ou</translation>
+    </message>
+    <message>
+        <source>Check the fuselage mass/length in the configuration, or</source>
+        <translation>vérifier la masse linéique du fuselage dans la configuration, ou</translation>
+    </message>
+    <message>
+        <source>Add mass to the nose.</source>
+        <translation>ajouter du lest au nez.</translation>
+    </message>
+    <message>
+        <source>The design cannot be analyzed with these values.</source>
+        <translation>Le modèle ne peut pas être analysé avec ces valeurs.</translation>
+    </message>
+    <message>
+        <source>(A figure of the analysis has no value for this design and configuration.)</source>
+        <translation>(Une grandeur de l&apos;analyse n&apos;a pas de valeur pour ce modèle et cette configuration.)</translation>
+    </message>
+    <message>
+        <source>Check the values of the configuration, or</source>
+        <translation>vérifier les valeurs de la configuration, ou</translation>
+    </message>
+    <message>
+        <source>Return the design to more usual sizes.</source>
+        <translation>ramener le modèle à des dimensions plus courantes.</translation>
+    </message>
+    <message>
+        <source>The center of gravity is exactly at the neutral point.</source>
+        <translation>Le centre de gravité est exactement au foyer.</translation>
+    </message>
+    <message>
+        <source>(The glider has no stability, so no stabilizer angle will trim it.)</source>
+        <translation>(Le planeur n&apos;a aucune stabilité : aucun calage du stabilisateur ne l&apos;équilibre.)</translation>
+    </message>
+    <message>
+        <source>The design makes no lift at its stall angle.</source>
+        <translation>Le modèle ne porte pas à son angle de décrochage.</translation>
+    </message>
+    <message>
+        <source>(The stall velocity cannot be estimated.)</source>
+        <translation>(La vitesse de décrochage ne peut pas être estimée.)</translation>
+    </message>
+    <message>
+        <source>Increase the wing span, or</source>
+        <translation>augmenter l&apos;envergure de l&apos;aile, ou</translation>
+    </message>
+    <message>
+        <source>Decrease the size of the stabilizer.</source>
+        <translation>réduire le stabilisateur.</translation>
+    </message>
+    <message>
+        <source>The design makes no lift in trimmed flight.</source>
+        <translation>Le modèle ne porte pas en vol équilibré.</translation>
+    </message>
+    <message>
+        <source>(The glide angle cannot be estimated.)</source>
+        <translation>(L&apos;angle de plané ne peut pas être estimé.)</translation>
+    </message>
+    <message>
+        <source>The drag of a wing this slender cannot be estimated.</source>
+        <translation>La traînée d&apos;une aile aussi élancée ne peut pas être estimée.</translation>
+    </message>
+    <message>
+        <source>Decrease the wing span, or</source>
+        <translation>réduire l&apos;envergure de l&apos;aile, ou</translation>
+    </message>
+    <message>
+        <source>Increase the wing root chord.</source>
+        <translation>augmenter la corde à l&apos;emplanture de l&apos;aile.</translation>
+    </message>
+    <message>
+        <source>Dimensions &amp; Statistics</source>
+        <translation>Dimensions et chiffres</translation>
+    </message>
+    <message>
+        <source>Vanu Evaluation Number: </source>
+        <translation>Note d&apos;évaluation Vanu : </translation>
+    </message>
+    <message>
+        <source>Fuselage Length: </source>
+        <translation>Longueur du fuselage : </translation>
+    </message>
+    <message>
+        <source>Wing Location: </source>
+        <translation>Position de l&apos;aile : </translation>
+    </message>
+    <message>
+        <source>Stabilizer Location: </source>
+        <translation>Position du stabilisateur : </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Location: </source>
+        <translation>Position de la dérive : </translation>
+    </message>
+    <message>
+        <source>Mass at Nose: </source>
+        <translation>Lest de nez : </translation>
+    </message>
+    <message>
+        <source>Center of Gravity Location: </source>
+        <translation>Position du centre de gravité : </translation>
+    </message>
+    <message>
+        <source>Neutral Point Location: </source>
+        <translation>Position du foyer : </translation>
+    </message>
+    <message>
+        <source>ESTIMATED Mass: </source>
+        <translation>Masse ESTIMÉE : </translation>
+    </message>
+    <message>
+        <source>Throwing Velocity: </source>
+        <translation>Vitesse de lancer : </translation>
+    </message>
+    <message>
+        <source> km/hr</source>
+        <translation> km/h</translation>
+    </message>
+    <message>
+        <source>Flight Angle of Attack: </source>
+        <translation>Incidence de vol : </translation>
+    </message>
+    <message>
+        <source>Stabilizer Incidence Angle: </source>
+        <translation>Calage du stabilisateur : </translation>
+    </message>
+    <message>
+        <source> degrees (positive upward)</source>
+        <translation> degrés (positif vers le haut)</translation>
+    </message>
+    <message>
+        <source>ESTIMATED Stall Angle: </source>
+        <translation>Angle de décrochage ESTIMÉ : </translation>
+    </message>
+    <message>
+        <source>ESTIMATED Stall Velocity: </source>
+        <translation>Vitesse de décrochage ESTIMÉE : </translation>
+    </message>
+    <message>
+        <source>ESTIMATED Glide Angle: </source>
+        <translation>Angle de plané ESTIMÉ : </translation>
+    </message>
+    <message>
+        <source> degrees (positive downward)</source>
+        <translation> degrés (positif vers le bas)</translation>
+    </message>
+    <message>
+        <source>ESTIMATED CDo: </source>
+        <translation>CDo ESTIMÉ : </translation>
+    </message>
+    <message>
+        <source>Wing Span: </source>
+        <translation>Envergure de l&apos;aile : </translation>
+    </message>
+    <message>
+        <source>Wing Root Chord: </source>
+        <translation>Corde à l&apos;emplanture de l&apos;aile : </translation>
+    </message>
+    <message>
+        <source>Wing Taper Ratio: </source>
+        <translation>Effilement de l&apos;aile : </translation>
+    </message>
+    <message>
+        <source>Wing Tip Chord: </source>
+        <translation>Corde au saumon de l&apos;aile : </translation>
+    </message>
+    <message>
+        <source>Wing Tip Sweep Distance: </source>
+        <translation>Flèche au saumon de l&apos;aile : </translation>
+    </message>
+    <message>
+        <source>Wing Leading Edge Sweep Angle: </source>
+        <translation>Flèche du bord d&apos;attaque de l&apos;aile : </translation>
+    </message>
+    <message>
+        <source>Wing Aspect Ratio: </source>
+        <translation>Allongement de l&apos;aile : </translation>
+    </message>
+    <message>
+        <source>CL,alpha: </source>
+        <translation>CL,alpha : </translation>
+    </message>
+    <message>
+        <source> 1/radian</source>
+        <translation> 1/radian</translation>
+    </message>
+    <message>
+        <source>Stabilizer Span: </source>
+        <translation>Envergure du stabilisateur : </translation>
+    </message>
+    <message>
+        <source>Stabilizer Root Chord: </source>
+        <translation>Corde à l&apos;emplanture du stabilisateur : </translation>
+    </message>
+    <message>
+        <source>Stabilizer Taper Ratio: </source>
+        <translation>Effilement du stabilisateur : </translation>
+    </message>
+    <message>
+        <source>Stabilizer Tip Chord: </source>
+        <translation>Corde au saumon du stabilisateur : </translation>
+    </message>
+    <message>
+        <source>Stabilizer Tip Sweep Distance: </source>
+        <translation>Flèche au saumon du stabilisateur : </translation>
+    </message>
+    <message>
+        <source>Stabilizer Leading Edge Sweep Angle: </source>
+        <translation>Flèche du bord d&apos;attaque du stabilisateur : </translation>
+    </message>
+    <message>
+        <source>Stabilizer Aspect Ratio: </source>
+        <translation>Allongement du stabilisateur : </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Height: </source>
+        <translation>Hauteur de la dérive : </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Root Chord: </source>
+        <translation>Corde à l&apos;emplanture de la dérive : </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Taper Ratio: </source>
+        <translation>Effilement de la dérive : </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Tip Chord: </source>
+        <translation>Corde au saumon de la dérive : </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Tip Sweep Distance: </source>
+        <translation>Flèche au saumon de la dérive : </translation>
+    </message>
+    <message>
+        <source>Vertical Tail Leading Edge Sweep Angle: </source>
+        <translation>Flèche du bord d&apos;attaque de la dérive : </translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Builds the manual's HTML pages from its Markdown pages.
+"""Builds the manual's HTML pages from its Markdown pages, in English and in each translation.
 
 Usage: build_manual.py SOURCE_DIR OUT_DIR
 
 Every SOURCE_DIR/*.md becomes OUT_DIR/*.html in one frame (the program's name, a way back to
-the contents, the page), links between pages point at the HTML pages, and the pictures are
-copied beside them. A link to a page or picture that does not exist stops the build, so the
-manual never ships a dead link.
+the contents, the page), and every SOURCE_DIR/LANG/*.md of a translation becomes
+OUT_DIR/LANG/*.html, in that language's frame. Links between pages point at the HTML pages of
+the same language; a translation shows the English pictures (images/NAME.png) unless it has a
+picture of its own by that name. A link to a page, a heading or a picture that does not exist,
+or a link out of the page's language, stops the build, so the manual never ships a dead link.
 """
 import html
 import os
@@ -16,6 +18,11 @@ import shutil
 import sys
 
 import markdown
+
+# The languages the manual is written in: the folder of each translation, and the name of the
+# manual in it (English is SOURCE_DIR itself).
+LANGUAGES = {"en": "Vanu manual", "de": "Vanu-Handbuch", "fr": "Manuel de Vanu", "es": "Manual de Vanu"}
+IMAGES = "images"
 
 STYLE = """body { font-family: sans-serif; max-width: 46em; margin: 1em auto; padding: 0 1em;
        line-height: 1.45; color: #1a1a1a; background: #ffffff; }
@@ -33,19 +40,21 @@ pre { padding: 0.5em; overflow-x: auto; }
 """
 
 PAGE = """<!DOCTYPE html>
-<html lang="en">
+<html lang="{lang}">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>{title} - Vanu manual</title>
-<link rel="stylesheet" href="style.css">
+<title>{title} - {manual}</title>
+<link rel="stylesheet" href="{root}style.css">
 </head>
 <body>
-<nav><a href="index.html">Vanu manual</a>{up}</nav>
+<nav><a href="index.html">{manual}</a>{up}</nav>
 {body}
 </body>
 </html>
 """
+
+LINK = re.compile(r"\]\(([^)\s]+)\)")
 
 
 def title_of(text, fallback):
@@ -53,34 +62,78 @@ def title_of(text, fallback):
     return match.group(1).strip() if match else fallback
 
 
-def main(source, out):
-    pages = sorted(f for f in os.listdir(source) if f.endswith(".md"))
-    os.makedirs(out, exist_ok=True)
+def read_pages(folder):
+    """The folder's pages, name (without .md) to Markdown text without its comments."""
+    pages = {}
+    for page in sorted(f for f in os.listdir(folder) if f.endswith(".md")):
+        with open(os.path.join(folder, page), encoding="utf-8") as f:
+            pages[page[:-3]] = re.sub(r"<!--.*?-->\n?", "", f.read(), flags=re.S)
+    return pages
+
+
+def build_language(source, out, lang, english_source):
+    """Builds one language's pages from source into out; returns the problems found."""
+    pages = read_pages(source)
     problems = []
-    for page in pages:
-        with open(os.path.join(source, page), encoding="utf-8") as f:
-            text = f.read()
-        text = re.sub(r"<!--.*?-->\n?", "", text, flags=re.S)
-        for target in re.findall(r"\]\(([^)\s]+)\)", text):
+    bodies = {}
+    for name, text in pages.items():
+        page = name + ".md"
+
+        def to_html(match):
+            target = match.group(1)
             if re.match(r"[a-z]+:", target):
-                continue
-            path = target.split("#", 1)[0]
-            if path and not os.path.exists(os.path.join(source, path)):
-                problems.append(f"{page}: the link {target} leads nowhere")
-        text = re.sub(r"\]\(([^)\s#]+)\.md(#[^)\s]*)?\)", lambda m: f"]({m.group(1)}.html{m.group(2) or ''})", text)
+                return match.group(0)
+            path, _, anchor = target.partition("#")
+            if path.startswith(IMAGES + "/"):
+                if os.path.exists(os.path.join(source, path)):
+                    return match.group(0)
+                if english_source != source and os.path.exists(os.path.join(english_source, path)):
+                    return "](../" + target + ")"
+                problems.append(f"{page}: the picture {target} does not exist")
+            elif path and ("/" in path or not path.endswith(".md") or path[:-3] not in pages):
+                problems.append(f"{page}: the link {target} leads to no page of this manual's language")
+            else:
+                links.append((path[:-3] if path else name, anchor, target))
+                return "](" + (path[:-3] + ".html" if path else "") + ("#" + anchor if anchor else "") + ")"
+            return match.group(0)
+
+        links = []
+        text = LINK.sub(to_html, text)
         body = markdown.markdown(text, extensions=["tables", "fenced_code", "toc"], output_format="html")
-        name = page[:-3]
-        up = "" if name == "index" else " &rsaquo; " + html.escape(title_of(text, name))
+        bodies[name] = (text, body, links)
+    # a link to a heading needs the heading on its page
+    ids = {name: set(re.findall(r' id="([^"]+)"', body)) for name, (_, body, _) in bodies.items()}
+    for name, (_, _, links) in bodies.items():
+        for target_page, anchor, target in links:
+            if anchor and anchor not in ids[target_page]:
+                problems.append(f"{name}.md: the link {target} names no heading of {target_page}.md")
+    if problems:
+        return problems
+    os.makedirs(out, exist_ok=True)
+    root = "" if english_source == source else "../"
+    for name, (text, body, _) in bodies.items():
+        title = title_of(text, name)
+        up = "" if name == "index" else " &rsaquo; " + html.escape(title)
         with open(os.path.join(out, name + ".html"), "w", encoding="utf-8") as f:
-            f.write(PAGE.format(title=html.escape(title_of(text, name)), up=up, body=body))
+            f.write(PAGE.format(lang=lang, title=html.escape(title), manual=html.escape(LANGUAGES[lang]),
+                                root=root, up=up, body=body))
+    images = os.path.join(source, IMAGES)
+    if os.path.isdir(images):
+        shutil.copytree(images, os.path.join(out, IMAGES), dirs_exist_ok=True)
+    return []
+
+
+def main(source, out):
+    problems = build_language(source, out, "en", source)
+    for lang in LANGUAGES:
+        folder = os.path.join(source, lang)
+        if lang != "en" and os.path.isdir(folder):
+            problems += [f"{lang}/{p}" for p in build_language(folder, os.path.join(out, lang), lang, source)]
     if problems:
         sys.stderr.write("\n".join(problems) + "\n")
         return 1
     with open(os.path.join(out, "style.css"), "w", encoding="utf-8") as f:
         f.write(STYLE)
-    images = os.path.join(source, "images")
-    if os.path.isdir(images):
-        shutil.copytree(images, os.path.join(out, "images"), dirs_exist_ok=True)
     return 0
 
 

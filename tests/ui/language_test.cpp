@@ -13,9 +13,17 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <set>
 
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "analysis_designs.h"
 #include "app/commands.h"
 #include "app/texts.h"
+#include "model/text_mark.h"
 #include "qt_main.h"
 #include "window_fixture.h"
 #include "ui/language/language.h"
@@ -180,6 +188,108 @@ TEST_F(WindowTest, ChoosingALanguageSaysSoInItAndIsKept) {
     EXPECT_EQ(Window().Action("mnuFly")->text(), "Will it Fly?");
     Save_Settings(state_);
     EXPECT_EQ(Read_Language(Path("vanu.ini").toStdString()), "es");
+}
+
+// The window as it starts in a language: its translations installed and the core's texts
+// composed in it.
+std::string In_Window_Language(std::string_view english) { return Tr(english).toStdString(); }
+
+class InLanguage {
+public:
+    explicit InLanguage(const char* code) {
+        EXPECT_TRUE(translator_.load(QString(":/i18n/vanu_%1.qm").arg(code))) << code;
+        QCoreApplication::installTranslator(&translator_);
+        Set_Text_Lookup(In_Window_Language);
+    }
+    ~InLanguage() {
+        Set_Text_Lookup(nullptr);
+        QCoreApplication::removeTranslator(&translator_);
+    }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+
+private:
+    QTranslator translator_;
+};
+
+class GermanWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        german_ = std::make_unique<InLanguage>("de");
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        window_.reset();
+        german_.reset();
+    }
+    // "Will it Fly?" for the quiet design with `change`, as the information box shows it.
+    QString Report_Of(const std::function<void(State&)>& change) {
+        State design = test::Quiet_Design();
+        change(design);
+        state_.Design = design.Design;
+        state_.Section_Stall_Angle = design.Section_Stall_Angle;
+        Choose("mnuFly");
+        return Window().Info_Box()->toPlainText();
+    }
+    std::unique_ptr<InLanguage> german_;
+};
+
+// A design with problems reads in German from headline to remedy, a sentence that English
+// breaks over two lines given whole.
+TEST_F(GermanWindowTest, ReportOfADesignWithProblems) {
+    const QString report = Report_Of([](State& s) {
+        s.Design.Surfaces[VerticalTail].Span = 10;
+        s.Design.Nose_Mass = 4;
+    });
+    EXPECT_EQ(report,
+              "\n\nDas Seitenleitwerk ist falsch platziert oder bemessen.\nSie sollten:\n"
+              "\t\tseine Fläche vergrößern oder\n\t\tes weiter nach hinten setzen."
+              "\n\nDer Schwerpunkt liegt hinter dem Neutralpunkt.\n(Der Gleiter wird instabil sein)\n"
+              "Sie sollten:\n\t\tdie Tragfläche weiter nach hinten setzen oder\n\t\tmehr Gewicht an die Nase geben.");
+    const QString canard = Report_Of([](State& s) {
+        s.Design.Nose_Mass = 7;
+        s.Design.Velocity = 11;
+        test::Set_Surface(s, Wing, 48, 64, 13);
+        test::Set_Surface(s, Stabilizer, 4, 57, 4);
+        test::Set_Surface(s, VerticalTail, 54, 18, 8);
+    });
+    EXPECT_TRUE(canard.contains("\n\nUnter diesen Bedingungen (Anstellwinkel und Einstellwinkel der Ente) ist die "
+                                "Ente überzogen.\nSie sollten:\n\t\tdie Geschwindigkeit erhöhen oder\n"))
+        << canard.toStdString();
+}
+
+// A design that flies: the verdict, the static margin as one sentence with its figure, and the
+// statistics with every figure in one column, however long its German label.
+TEST_F(GermanWindowTest, ReportOfADesignThatFlies) {
+    const QString report = Report_Of([](State& s) { s.Design.Nose_Mass = 6; });
+    EXPECT_TRUE(report.startsWith(
+        "Es wird fliegen!\n\nDas Stabilitätsmaß (0.009) liegt unter dem empfohlenen Wert (0.05).\n"
+        "(Der Gleiter ist womöglich kaum stabil, wenn das Stabilitätsmaß zu nahe bei null liegt.)\nSie können:\n"
+        "\t\tdie Tragfläche weiter nach hinten setzen oder\n\t\tmehr Gewicht an die Nase geben.\n\n"
+        "Abmessungen & Werte\nVanu-Bewertungszahl: \t"))
+        << report.toStdString();
+    for (const char* line : {"Wurfgeschwindigkeit:", "Einstellwinkel des Höhenleitwerks:", "GESCHÄTZTER Gleitwinkel:",
+                             "Pfeilung der Vorderkante des Seitenleitwerks:"})
+        EXPECT_TRUE(report.contains(QString("\n") + line + " \t")) << line;
+    EXPECT_TRUE(report.contains(" Grad (positiv nach oben)\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains(" km/h\n")) << report.toStdString();
+    QPlainTextEdit* box = Window().Info_Box();
+    std::set<int> columns;
+    int figures = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const int tab = text.indexOf('\t');
+        if (tab <= 0) continue;
+        int figure = tab;
+        while (text[figure] == '\t') ++figure;
+        QTextCursor at(block);
+        at.setPosition(block.position() + figure);
+        columns.insert(box->cursorRect(at).left());
+        ++figures;
+    }
+    EXPECT_EQ(figures, 42);  // the evaluation number and 41 statistics
+    EXPECT_EQ(columns.size(), 1u) << "the figures stand in " << columns.size() << " columns";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The manual from the Help menu: built beside the program, opened in its own window, its pages
-// linked to one another, and a clear word when it is not there.
+// The manual from the Help menu: built beside the program in each of the window's languages,
+// opened in its own window in the window's language, its pages linked to one another.
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 
 #include "ui/help/manual_window.h"
+#include "ui/language/language.h"
 #include "qt_main.h"
 #include "window_fixture.h"
 
@@ -17,6 +18,9 @@ namespace vanu {
 namespace {
 
 using test::WindowTest;
+
+// the languages the manual is translated into
+const char* const Manual_Languages[] = {"de", "fr"};
 
 class ManualTest : public WindowTest {};
 
@@ -62,6 +66,53 @@ TEST(ManualPages, EveryPageAndPictureTheContentsNameIsBuilt) {
                              "preferences.html", "command-line.html", "figures.html", "files.html",
                              "style.css", "images/main-new-design.png"})
         EXPECT_TRUE(QFile::exists(folder.filePath(page))) << page;
+}
+
+// Each translation of the manual is built beside the English one, with the same pages; a
+// language the manual has no translation for gets the English manual.
+TEST(ManualPages, EachLanguageHasItsOwnManual) {
+    const QDir english = QFileInfo(Manual_Index()).dir();
+    const QStringList pages = english.entryList({"*.html"}, QDir::Files);
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QString language : Manual_Languages) {
+        const QString index = Manual_Index(language);
+        EXPECT_TRUE(index.endsWith("/manual/" + language + "/index.html")) << index.toStdString();
+        EXPECT_EQ(QFileInfo(index).dir().entryList({"*.html"}, QDir::Files), pages) << language.toStdString();
+    }
+    EXPECT_EQ(Manual_Index("pt"), Manual_Index());
+}
+
+// Installed once for the rest of this program, as the window program does at its start: so
+// the window in German comes last.
+class GermanManualTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        Install_Language("de");
+        ASSERT_EQ(Window_Language(), "de");
+        WindowTest::SetUp();
+    }
+};
+
+TEST_F(GermanManualTest, TheGermanWindowOpensTheGermanManual) {
+    EXPECT_EQ(Window().Action("mnuManual")->text(), "Vanu-&Handbuch");
+    Choose("mnuManual");
+    frmManual* manual = Window().Manual_Window();
+    ASSERT_NE(manual, nullptr);
+    QTextBrowser* browser = manual->Browser();
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith("/manual/de/index.html"))
+        << browser->source().toString().toStdString();
+    EXPECT_TRUE(browser->toPlainText().contains("Das Vanu-Handbuch"));
+    EXPECT_EQ(manual->findChild<QPushButton*>("cmdContents")->text(), "&Inhalt");
+    // its links stay in German, and its pictures are the English ones
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith("/manual/de/tutorial.html"));
+    EXPECT_TRUE(browser->toPlainText().contains("Schablonen in Originalgröße drucken"));
+    EXPECT_TRUE(browser->toHtml().contains("../images/"));
+    manual->findChild<QPushButton*>("cmdContents")->click();
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith("/manual/de/index.html"));
 }
 
 }  // namespace

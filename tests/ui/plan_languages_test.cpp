@@ -36,9 +36,9 @@ namespace tt = template_text;
 
 // The window's translations of one language installed and the core's lookup set to the
 // window's, as Install_Language does; English installs nothing. Undone at the end.
-class Window_Language {
+class Speaking {
 public:
-    explicit Window_Language(const std::string& code) {
+    explicit Speaking(const std::string& code) {
         if (code == "en") return;
         for (const char* name : {"vanu", "plans"}) {
             auto translator = std::make_unique<QTranslator>();
@@ -49,7 +49,7 @@ public:
         }
         Set_Text_Lookup(Window_Language_Text);
     }
-    ~Window_Language() {
+    ~Speaking() {
         Set_Text_Lookup(nullptr);
         for (auto& translator : translators_) QCoreApplication::removeTranslator(translator.get());
     }
@@ -162,7 +162,7 @@ const Page_Area Plan_Pages[] = {{"A4", 19.72, 28.43}, {"Letter", 20.32, 26.67}};
 
 TEST(PlanLanguages, EveryTextOfThePlanPagesFitsItsPageInEachLanguage) {
     for (const char* code : Codes) {
-        const Window_Language language(code);
+        const Speaking language(code);
         for (const Units units : {Units::Metric, Units::Imperial})
             for (State state : Plan_Designs())
                 for (const Page_Area& page : Plan_Pages) {
@@ -192,7 +192,7 @@ int Cells_Before(const std::string& text, const std::string& mark) {
 TEST(PlanLanguages, TheDataBlockKeepsItsFiguresInLine) {
     for (const char* code : Codes) {
         SCOPED_TRACE(code);
-        const Window_Language language(code);
+        const Speaking language(code);
         EXPECT_EQ(Cells_Before(Said(pt::File_Line), "%1"), Cells_Before(Said(pt::Config_Line), "%1"));
         const int equals = Cells_Before(Said(pt::CG_Line), "=");
         EXPECT_EQ(Cells_Before(Said(pt::NP_Line), "="), equals);
@@ -208,7 +208,7 @@ TEST(PlanLanguages, TheIndexHintKeepsItsTwoLinesOnTheNarrowestPaper) {
     ASSERT_NE(a5, nullptr);
     const double content_cm = (a5->Width_Mm - 2 * Default_Template_Margin - Bar_Strip_Mm) / 10;
     for (const char* code : Codes) {
-        const Window_Language language(code);
+        const Speaking language(code);
         for (const char* hint : tt::Index_Hint)
             EXPECT_LE(RecordingCanvas::Model_Width(Said(hint), 8), content_cm) << code << ": " << Said(hint);
     }
@@ -237,7 +237,7 @@ TEST(PlanLanguages, ThePagesSpeakTheWindowsLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        const Window_Language language(c.code);
+        const Speaking language(c.code);
         const plan_test::Printed printed(plan_test::Dart(), 19.72, 28.43);
         EXPECT_NE(printed.Text(1, c.title), nullptr);
         EXPECT_NE(printed.Text(1, c.nose_mass), nullptr);
@@ -299,7 +299,7 @@ TEST(PlanLanguages, EveryTextOfTheTemplatesFitsItsSheetAndNoLabelIsLost) {
                 for (const char* code : Codes) {
                     SCOPED_TRACE(std::string(code) + " " + paper + " design " + std::to_string(n) +
                                  (units == Units::Imperial ? " imperial" : " metric"));
-                    const Window_Language language(code);
+                    const Speaking language(code);
                     const auto plan = Plan_Templates(state, {paper}, error);
                     ASSERT_TRUE(plan) << error;
                     EXPECT_EQ(Labels_Kept(*plan), Labels_Kept(*english));
@@ -327,7 +327,7 @@ TEST(PlanLanguages, EveryTextOfTheTemplatesFitsItsSheetAndNoLabelIsLost) {
 TEST(PlanLanguages, ThePdfsTheWindowSavesAreInItsLanguage) {
     if (!pdf_fixture::Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
-    const Window_Language language("de");
+    const Speaking language("de");
     State state = plan_test::Dart();
     state.Design.Configuration.Fuse_Depth = 1.2f;
     const std::string plans = dir.filePath("dart.pdf").toStdString();

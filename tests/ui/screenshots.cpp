@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes PNG pictures of the main window on each tab and of each dialog, for looking at the
-// window without a screen. Usage: vanu_screenshots OUT_DIR PROGRAM_DIR
+// window without a screen. Usage: vanu_screenshots OUT_DIR PROGRAM_DIR [LANGUAGE]
+// (LANGUAGE as Preferences > Language keeps it: de, fr, es; English without it)
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,6 +24,10 @@
 #include "ui/dialogs.h"
 #include "ui/main/main_window.h"
 #include "ui/main/window_texts.h"
+#include "ui/language/language.h"
+#include "ui/map/map_view.h"
+#include "ui/map/map_window.h"
+#include "analysis/flyability_map.h"
 
 namespace {
 
@@ -85,10 +91,11 @@ void Show_Tab(vanu::frmMain& window, int tab, const QString& name) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vanu_screenshots OUT_DIR PROGRAM_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: vanu_screenshots OUT_DIR PROGRAM_DIR [LANGUAGE]\n");
         return 2;
     }
+    if (argc == 4) vanu::Install_Language(argv[3]);
     out_dir = argv[1];
     QDir().mkpath(out_dir);
 
@@ -168,6 +175,18 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         Save(fix, "window-make-it-fly");
         fix->close();
+    }
+
+    // The flyability map of the last sample design, with a cell's verdict under the pointer.
+    window.Action("mnuMap")->trigger();
+    if (vanu::frmMap* map = window.Map_Window()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!map->View()->Map() && waited.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (map->View()->Map() && map->View()->Pointed) map->View()->Pointed(map->View()->Map()->Size / 2, 2);
+        QApplication::processEvents();
+        Save(map, "window-map");
+        map->close();
     }
 
     state.Entry_Text = "65";

@@ -31,11 +31,13 @@ QStringList Manual_Folders() {
             QStringLiteral(VANU_MANUAL_DIR)};
 }
 
-QString Manual_Index() {
-    for (const QString& folder : Manual_Folders()) {
-        const QString index = QDir(folder).filePath(Index_Page);
+QString Manual_Index(const QString& language) {
+    QStringList indexes;
+    for (const QString& folder : Manual_Folders())
+        if (!language.isEmpty()) indexes << QDir(folder).filePath(language + "/" + Index_Page);
+    for (const QString& folder : Manual_Folders()) indexes << QDir(folder).filePath(Index_Page);
+    for (const QString& index : indexes)
         if (QFileInfo(index).isFile()) return index;
-    }
     return {};
 }
 

@@ -14,8 +14,9 @@ namespace vanu {
 
 // The folders the manual's index.html is looked for in, in order.
 QStringList Manual_Folders();
-// The manual's contents page, or an empty text when no folder holds it.
-QString Manual_Index();
+// The manual's contents page in the language the code names ("de": the folder's de/index.html),
+// the English one when no folder holds that language, or an empty text when no folder holds any.
+QString Manual_Index(const QString& language = {});
 
 class frmManual : public QWidget {
     Q_OBJECT

@@ -22,6 +22,9 @@ const char* const Caption_Pattern = QT_TRANSLATE_NOOP("Vanu", "%1:");
 const char* const Change_Text =
     QT_TRANSLATE_NOOP("Vanu", "The new language is used from the next start of Vanu.");
 
+// the code of the installed translation, empty while the window speaks English
+QString installed_language;
+
 }  // namespace
 
 std::string Window_Language_Text(std::string_view english) {
@@ -83,7 +86,10 @@ void Install_Language(const std::string& setting) {
     const QString code = Language_Code(setting);
     if (code.isEmpty()) return;
     auto* own = new QTranslator(QCoreApplication::instance());
-    if (own->load(Program_Translation(code))) QCoreApplication::installTranslator(own);
+    if (own->load(Program_Translation(code))) {
+        QCoreApplication::installTranslator(own);
+        installed_language = code;
+    }
     auto* plans = new QTranslator(QCoreApplication::instance());
     if (plans->load(Plans_Translation(code))) QCoreApplication::installTranslator(plans);
     // the standard dialogs' buttons and the file dialog speak the same language
@@ -92,6 +98,8 @@ void Install_Language(const std::string& setting) {
         QCoreApplication::installTranslator(qt);
     Set_Text_Lookup(Window_Language_Text);
 }
+
+QString Window_Language() { return installed_language; }
 
 QString Language_Change_Text(const std::string& setting) {
     const QString code = Language_Code(setting);

@@ -43,6 +43,9 @@ QString Language_Code(const std::string& setting, const QLocale& system = QLocal
 // Installs the translators of the language the setting names (the program's own and Qt's
 // for the standard dialogs). Called once, before the first window is built.
 void Install_Language(const std::string& setting);
+// The language the window speaks: the code Install_Language installed ("de", "fr", "es"), or
+// empty for English.
+QString Window_Language();
 
 // The message that a newly chosen language comes at the next start, in that language.
 QString Language_Change_Text(const std::string& setting);

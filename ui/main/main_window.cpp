@@ -426,7 +426,7 @@ void frmMain::Show_Fix() {
 
 void frmMain::Show_Manual() {
     if (!manual_) {
-        const QString index = Manual_Index();
+        const QString index = Manual_Index(Window_Language());
         if (index.isEmpty()) {
             QMessageBox::warning(this, Tr(wt::Manual_Missing_Title),
                                  Tr(wt::Manual_Missing_Text) + "\n" + Manual_Folders().join("\n"));
