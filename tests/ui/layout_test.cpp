@@ -260,6 +260,30 @@ QStringList All_Faults(QWidget* window) {
     return Cut_Off(window) + Cut_Short(window) + Overlapping(window) + Outside(window);
 }
 
+// The help the status pane gives for each control the pointer rests on, and for each tab, fits
+// the pane.
+QStringList Status_Help_Faults(frmMain* window) {
+    QStringList faults;
+    QLabel* pane = window->Info_Status();
+    auto point_at = [&](QWidget* widget, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        const QString text = pane->text();
+        const int needs = pane->fontMetrics().horizontalAdvance(text);
+        const int has = pane->contentsRect().width() - 2 * std::max(pane->indent(), 0);
+        if (needs > has)
+            faults << QString("%1: %2 \"%3\" needs %4 px, has %5 (pointing at %6)")
+                          .arg(Where(window), Name(pane), text)
+                          .arg(needs)
+                          .arg(has)
+                          .arg(Name(widget));
+    };
+    for (QWidget* widget : Seen_In(window)) point_at(widget, widget->rect().center());
+    QTabBar* tabs = window->Tabs()->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) point_at(tabs, tabs->tabRect(tab).center());
+    return faults;
+}
+
 // Every menu of the bar, and the menus within them.
 QList<QMenu*> Menus_Of(const QList<QAction*>& actions) {
     QList<QMenu*> menus;
@@ -434,7 +458,7 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
         for (int tab = 0; tab < 5; ++tab) {
             window->Tabs()->setCurrentIndex(tab);
             QCoreApplication::processEvents();
-            faults << All_Faults(window.get());
+            faults << All_Faults(window.get()) << Status_Help_Faults(window.get());
         }
         faults << Beyond_Screen(window.get());
         for (const char* item : {"mnuBalance", "mnuMap", "mnuThrow", "mnuMakeItFly", "mnuManual"}) {
