@@ -1704,7 +1704,7 @@
     </message>
     <message>
         <source>A steady glide: it settles on its glide path</source>
-        <translation>Un plané stable : il se pose sur sa trajectoire de plané</translation>
+        <translation>Un plané stable : il se stabilise sur sa trajectoire de plané</translation>
     </message>
     <message>
         <source>A gentle phugoid: it swings slowly up and down about its glide path</source>
