@@ -77,5 +77,81 @@ TEST_F(WebEngine, WhatIsNotThereIsRefused) {
     EXPECT_TRUE(engine.Outlines("dxf").empty());
 }
 
+// The boxes of the configuration editor, one a line, with box `i` replaced by `text`.
+std::string Boxes_With(const std::string& texts_json, int i, const std::string& text) {
+    const std::size_t start = texts_json.find("\"boxes\":[") + 9;
+    const std::size_t end = texts_json.find(']', start);
+    std::string boxes;
+    int k = 0;
+    for (std::size_t at = start; at < end; ++k) {
+        const std::size_t open = texts_json.find('"', at);
+        const std::size_t close = texts_json.find('"', open + 1);
+        boxes += (k == i ? text : texts_json.substr(open + 1, close - open - 1)) + "\n";
+        at = close + 1;
+        if (texts_json[at] == ',') ++at;
+    }
+    return boxes;
+}
+
+TEST_F(WebEngine, InchesAndOuncesChangeWhatIsShownAndTypedNeverTheFile) {
+    const std::string dart = Read_File(std::string(VANU_SOURCE_DATA) + "/dart.vn");
+    ASSERT_TRUE(engine.Open_Design("dart.vn", dart));
+    engine.Set_Units(true);
+    EXPECT_NE(engine.View().find("\"imperial\":true"), std::string::npos);
+    EXPECT_NE(engine.Program_File("vanu.ini").find("DisplayUnits"), std::string::npos) << "kept as a setting";
+    // the entry box offers the kept value to the digit, so taking it back untouched keeps it
+    const std::string view = engine.View();
+    const std::size_t entry = view.find("\"entry\":\"") + 9;
+    engine.Type_Value(MainTab, FuseLengthBar, view.substr(entry, view.find('"', entry) - entry));
+    engine.Set_Units(false);
+    engine.Set_Units(true);
+    EXPECT_EQ(engine.Design_Bytes(), dart);
+
+    // a sheet typed as the builder buys it; a bare number is in inches
+    const std::string texts = engine.Config_Texts();
+    EXPECT_NE(texts.find("\"1/16\""), std::string::npos) << texts;  // 0.16 cm is within 1 % of 1/16 in
+    EXPECT_EQ(engine.Edit_Config("Default Balsa", "default.cfg", Boxes_With(texts, 2, "3/32 in")), "");
+    EXPECT_NE(engine.Design_Bytes().find("\"wing thickness (cm)\",0.238125\r\n"), std::string::npos);
+    EXPECT_NE(engine.Config_Bytes().find("\"wing thickness (cm)\",0.238125\r\n"), std::string::npos);
+    EXPECT_EQ(engine.Edit_Config("Default Balsa", "default.cfg", Boxes_With(engine.Config_Texts(), 8, "0.75 oz")), "");
+    EXPECT_NE(engine.Design_Bytes().find("\"max nose mass (grams)\",21.2621"), std::string::npos);
+    // the other boxes, shown rounded, kept what they were
+    EXPECT_NE(engine.Design_Bytes().find("\"fuselage mass/length (kg/m)\",0.01\r\n"), std::string::npos);
+    const std::string saved = engine.Design_Bytes();
+    engine.Set_Units(false);
+    EXPECT_EQ(engine.Design_Bytes(), saved);
+    EXPECT_TRUE(engine.Undo());
+    EXPECT_TRUE(engine.Undo());
+    EXPECT_EQ(engine.Design_Bytes(), dart);
+}
+
+TEST_F(WebEngine, TheConfigurationEditorRefusesWhatIsNoFigureAndChangesNothing) {
+    const std::string before = engine.Design_Bytes();
+    struct Case {
+        bool Imperial;
+        int Box;
+        const char* Typed;
+        const char* Said;
+    };
+    const Case cases[] = {
+        {false, 0, "0", "{\"box\":0,\"reason\":\"positive\",\"typed\":\"0\",\"read\":\"0\"}"},
+        {false, 3, "-160", "{\"box\":3,\"reason\":\"positive\",\"typed\":\"-160\",\"read\":\"-160\"}"},
+        {false, 4, "1e39", "{\"box\":4,\"reason\":\"large\",\"typed\":\"1e39\",\"read\":\"1e+39\"}"},
+        {false, 5, "1e-50", "{\"box\":5,\"reason\":\"small\",\"typed\":\"1e-50\",\"read\":\"1e-50\"}"},
+        {true, 0, "40 oz", "{\"box\":0,\"reason\":\"positive\",\"typed\":\"40 oz\",\"read\":\"0\"}"},
+        {true, 2, "thin", "{\"box\":2,\"reason\":\"positive\",\"typed\":\"thin\",\"read\":\"0\"}"},
+    };
+    for (const Case& c : cases) {
+        engine.Set_Units(c.Imperial);
+        EXPECT_EQ(engine.Edit_Config("Default Balsa", "default.cfg", Boxes_With(engine.Config_Texts(), c.Box, c.Typed)),
+                  c.Said);
+        EXPECT_EQ(engine.Design_Bytes(), before) << c.Typed;
+    }
+    for (const char* name : {"a.cf", "../up.cfg", "averylongname.cfg"})
+        EXPECT_NE(engine.Edit_Config("Default Balsa", name, Boxes_With(engine.Config_Texts(), -1, "")).find("\"filename\""),
+                  std::string::npos) << name;
+    EXPECT_EQ(engine.Design_Bytes(), before);
+}
+
 }  // namespace
 }  // namespace vanu

@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The configuration filename needs 5 to 12 characters, such as light.cfg (a name of up to 8, a period and up to 3 more), and no folder in it.</source>
-        <translation>Der Dateiname der Konfiguration braucht 5 bis 12 Zeichen, etwa light.cfg (ein Name aus bis zu 8, ein Punkt und bis zu 3 weitere), und keinen Ordner.</translation>
+        <translation>Der Dateiname braucht 5 bis 12 Zeichen, etwa light.cfg (ein Name aus bis zu 8, ein Punkt und bis zu 3 weitere), ohne Ordner.</translation>
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; reads as %3.</source>

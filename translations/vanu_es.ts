@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The configuration filename needs 5 to 12 characters, such as light.cfg (a name of up to 8, a period and up to 3 more), and no folder in it.</source>
-        <translation>El nombre del archivo de configuración necesita de 5 a 12 caracteres, como light.cfg (un nombre de hasta 8, un punto y hasta 3 más), sin carpeta.</translation>
+        <translation>El nombre de archivo necesita de 5 a 12 caracteres, como light.cfg (un nombre de hasta 8, un punto y hasta 3 más), sin carpeta.</translation>
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; reads as %3.</source>

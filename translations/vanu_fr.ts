@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The configuration filename needs 5 to 12 characters, such as light.cfg (a name of up to 8, a period and up to 3 more), and no folder in it.</source>
-        <translation>Le nom du fichier de configuration doit avoir 5 à 12 caractères, comme light.cfg (un nom de 8 au plus, un point et 3 au plus), sans dossier.</translation>
+        <translation>Le nom de fichier doit avoir 5 à 12 caractères, comme light.cfg (un nom de 8 au plus, un point et 3 au plus), sans dossier.</translation>
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; reads as %3.</source>

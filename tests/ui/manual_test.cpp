@@ -20,7 +20,7 @@ namespace {
 using test::WindowTest;
 
 // the languages the manual is translated into
-const char* const Manual_Languages[] = {"de"};
+const char* const Manual_Languages[] = {"de", "fr", "es"};
 
 class ManualTest : public WindowTest {};
 

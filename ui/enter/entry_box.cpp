@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QStyle>
 
 #include "ui/dialog_look.h"
 #include "ui/dialogs.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int Box_Width = 1155;  // twips
 constexpr int Box_Height = 420;
+constexpr int Text_Margin = 2;  // px a line edit keeps on each side of its text
 
 // Only blanks count as leading blanks; a tab stays part of the text.
 QString Without_Leading_Blanks(const std::string& text) {
@@ -44,6 +46,16 @@ EntryBox::EntryBox(QWidget* owner, const std::string& text)
     txtEnter->deselect();
     txtEnter->setCursorPosition(txtEnter->text().length());
     txtEnter->setFocus(Qt::OtherFocusReason);
+
+    // a value with more digits than the box holds (an imperial one may carry nine) widens the
+    // box, so that it opens showing the whole value (and the caret's pixel after it)
+    const int frame = txtEnter->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, txtEnter);
+    const int needs = txtEnter->fontMetrics().horizontalAdvance(txtEnter->text()) + 2 * (frame + Text_Margin) + 1;
+    if (needs > txtEnter->width()) {
+        setFixedWidth(width() + needs - txtEnter->width());
+        panel->setGeometry(rect());
+        txtEnter->resize(needs, txtEnter->height());
+    }
 
     // Return takes the text; Escape is QDialog's reject and leaves the value as it was
     connect(txtEnter, &QLineEdit::returnPressed, this, &QDialog::accept);

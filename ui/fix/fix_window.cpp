@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/make_it_fly.h"
 #include "app/history.h"
@@ -30,8 +31,6 @@ frmFix::frmFix(State& state, std::function<void()> changed, QWidget* parent)
     setObjectName("frmFix");
     setWindowTitle(Tr(texts::Fix_Window_Title));
     auto* column = new QVBoxLayout(this);
-    // the window grows with the rows of an answer, never cutting one off
-    column->setSizeConstraint(QLayout::SetMinimumSize);
     verdict_ = new QLabel(this);
     verdict_->setObjectName("lblVerdict");
     verdict_->setWordWrap(true);
@@ -112,6 +111,22 @@ void frmFix::Show_Result() {
     const std::string blocked = shown_ ? Fix_Blocked_Text(*result_, options) : std::string();
     blocked_->setText(Q(blocked));
     blocked_->setVisible(!blocked.empty());
+    Keep_Texts_Whole();
+}
+
+void frmFix::Keep_Texts_Whole() {
+    // The window grows with the rows of an answer, never cutting one off: a window's layout
+    // gives it the least size of each line of text, not the height the wrapped lines need at
+    // its width, so that height is its least height.
+    if (!layout()->hasHeightForWidth()) return;
+    layout()->activate();
+    const int needs = layout()->totalHeightForWidth(width());
+    if (needs != minimumHeight()) setMinimumHeight(std::max(needs, layout()->totalMinimumSize().height()));
+}
+
+void frmFix::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Keep_Texts_Whole();
 }
 
 void frmFix::Apply(int k) {

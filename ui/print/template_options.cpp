@@ -109,6 +109,8 @@ Answer Run_Template_Options(QWidget* owner, State& state, const std::string& pri
     column->addLayout(form);
     column->addWidget(warning);
     column->addWidget(buttons);
+    // the dialog takes the height its wrapped warning needs, and gives it back when the warning goes
+    column->setSizeConstraint(QLayout::SetFixedSize);
     Center_Dialog(owner, &dialog);
     if (dialog.exec() != QDialog::Accepted) return Answer::Cancel;
     state.Template_Paper = paper->currentData().toString().toStdString();

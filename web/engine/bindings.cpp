@@ -30,6 +30,7 @@ bool Open_Design(Engine& e, const std::string& name, const val& bytes) { return 
 bool Open_Config(Engine& e, const std::string& name, const val& bytes) { return e.Open_Config(name, Bytes_Of(bytes)); }
 val Design_Bytes(const Engine& e) { return Array_Of(e.Design_Bytes()); }
 val Config_Bytes(const Engine& e) { return Array_Of(e.Config_Bytes()); }
+void Set_Texts(Engine&, const std::string& pairs) { Engine::Set_Texts(pairs); }
 val Outlines(const Engine& e, const std::string& format) { return Array_Of(e.Outlines(format)); }
 
 }  // namespace
@@ -40,6 +41,12 @@ EMSCRIPTEN_BINDINGS(vanu_engine) {
         .function("putProgramFile", &Put_Program_File)
         .function("programFile", &Program_File)
         .function("start", &Engine::Start)
+        .function("setUnits", &Engine::Set_Units)
+        .function("language", &Engine::Language)
+        .function("setLanguage", &Engine::Set_Language)
+        .function("setTexts", &Set_Texts)
+        .function("toShown", &Engine::To_Shown)
+        .function("toKept", &Engine::To_Kept)
         .function("view", &Engine::View)
         .function("takeMessages", &Engine::Take_Messages)
         .function("questionTexts", &Engine::Question_Texts)
@@ -64,12 +71,15 @@ EMSCRIPTEN_BINDINGS(vanu_engine) {
         .function("toggleOnePiece", &Engine::Toggle_One_Piece)
         .function("toggleOneToOne", &Engine::Toggle_One_To_One)
         .function("toggleBalanceBand", &Engine::Toggle_Balance_Band)
+        .function("configTexts", &Engine::Config_Texts)
+        .function("editConfig", &Engine::Edit_Config)
         .function("balance", &Engine::Balance)
         .function("applyNoseMass", &Engine::Apply_Nose_Mass)
         .function("applyWingLocation", &Engine::Apply_Wing_Location)
         .function("lattice", &Engine::Lattice)
         .function("map", &Engine::Map)
         .function("mapClick", &Engine::Map_Click)
+        .function("mapCell", &Engine::Cell_Text)
         .function("throwFlight", &Engine::Throw)
         .function("makeItFly", &Engine::Make_It_Fly)
         .function("applyFix", &Engine::Apply_Fix)

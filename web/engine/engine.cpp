@@ -3,9 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 #include "analysis/analysis.h"
 #include "analysis/lattice.h"
@@ -17,7 +19,10 @@
 #include "app/history.h"
 #include "app/map_commands.h"
 #include "app/texts.h"
+#include "model/format.h"
 #include "model/limits.h"
+#include "model/text_mark.h"
+#include "model/units.h"
 #include "storage/file_tables.h"
 #include "web/engine/json_writer.h"
 
@@ -67,6 +72,67 @@ std::string Engine::Program_File(const std::string& name) const {
 
 void Engine::Start() { Start_Up(state_, prompts_, program_dir_); }
 
+void Engine::Set_Units(bool imperial) {
+    Cmd_Set_Units(state_, imperial ? Units::Imperial : Units::Metric);
+    Save_Settings(state_);
+}
+
+std::string Engine::Language() const { return state_.Language; }
+
+void Engine::Set_Language(const std::string& setting) {
+    state_.Language = setting == "en" ? std::string() : setting;
+    Save_Settings(state_);
+}
+
+namespace {
+
+// The page's language, looked up by Said() for every text the core composes.
+std::unordered_map<std::string, std::string>& Page_Texts() {
+    static std::unordered_map<std::string, std::string> texts;
+    return texts;
+}
+
+std::string Page_Language_Text(std::string_view english) {
+    const auto& texts = Page_Texts();
+    const auto found = texts.find(std::string(english));
+    return found == texts.end() ? std::string(english) : found->second;
+}
+
+}  // namespace
+
+void Engine::Set_Texts(const std::string& pairs) {
+    auto& texts = Page_Texts();
+    texts.clear();
+    std::size_t at = 0;
+    while (at < pairs.size()) {
+        const std::size_t english_end = pairs.find('\x1f', at);
+        if (english_end == std::string::npos) break;
+        const std::size_t shown_end = pairs.find('\x1f', english_end + 1);
+        if (shown_end == std::string::npos) break;
+        texts[pairs.substr(at, english_end - at)] = pairs.substr(english_end + 1, shown_end - english_end - 1);
+        at = shown_end + 1;
+    }
+    Set_Text_Lookup(texts.empty() ? nullptr : Page_Language_Text);
+}
+
+namespace {
+
+Quantity Quantity_Of(int quantity) {
+    if (quantity < static_cast<int>(Quantity::None) || quantity > static_cast<int>(Quantity::Loading))
+        return Quantity::None;
+    return static_cast<Quantity>(quantity);
+}
+
+}  // namespace
+
+double Engine::To_Shown(double kept, int quantity) const {
+    return vanu::To_Shown(kept, Quantity_Of(quantity), state_.Display_Units);
+}
+
+double Engine::To_Kept(double shown, int quantity) const {
+    return vanu::To_Kept(shown, Quantity_Of(quantity), state_.Display_Units);
+}
+
 std::string Engine::View() const {
     const ViewData& v = state_.View;
     Json j;
@@ -88,6 +154,13 @@ std::string Engine::View() const {
             j.Field("caption", bar.Caption).Field("fill", bar.Fill).Field("enabled", bar.Enabled);
             j.Field("min", state_.Limits(tab, row, Limit_Min)).Field("max", state_.Limits(tab, row, Limit_Max));
             j.Field("value", Bar_Field(state_.Design, tab, row));
+            // what the entry box offers: in inches and ounces as many digits as tell the
+            // kept value apart, so a value taken back untouched stays as it was
+            const float kept = Bar_Field(state_.Design, tab, row);
+            j.Field("entry", state_.Display_Units == Units::Metric
+                                 ? General_Number(kept)
+                                 : General_Number(static_cast<float>(vanu::To_Shown(kept, Bar_Quantity(tab, row),
+                                                                                     state_.Display_Units))));
             j.Field("help", texts::Bar_Help(tab, row));
             j.End_Object();
         }
@@ -96,6 +169,7 @@ std::string Engine::View() const {
     j.End_Array();
     j.Field("oneToOne", state_.OneToOne).Field("onePiece", state_.Design.OnePiece != 0);
     j.Field("balanceBand", state_.Show_Balance_Band);
+    j.Field("imperial", state_.Display_Units == Units::Imperial);
     j.Field("canUndo", Can_Undo(state_)).Field("canRedo", Can_Redo(state_));
     j.Field("flyable", state_.Result.Flyable).Field("file", state_.Design.Glider_File);
     j.Field("configName", state_.Design.Configuration.Config_Name);
@@ -270,6 +344,13 @@ std::string Engine::Lattice() const {
     formula.Neutral_Point ? j.Number(*formula.Neutral_Point) : j.Null();
     j.Key("formulaStaticMargin");
     formula.Margin_Now ? j.Number(*formula.Margin_Now) : j.Null();
+    // the two neutral points as the Balance window shows them, in the units shown
+    const auto length = [this](double cm) {
+        return Figure_Text(cm, Quantity::Length, state_.Display_Units, "0.00", " cm");
+    };
+    if (o.Computed && std::isfinite(o.Neutral_Point)) j.Field("neutralPointText", length(o.Neutral_Point));
+    if (formula.Neutral_Point && std::isfinite(*formula.Neutral_Point))
+        j.Field("formulaNeutralPointText", length(*formula.Neutral_Point));
     j.End_Object();
     return j.Str();
 }

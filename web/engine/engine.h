@@ -23,6 +23,18 @@ public:
     void Put_Program_File(const std::string& name, const std::string& bytes);
     std::string Program_File(const std::string& name) const;  // empty when there is none
     void Start();  // start-up: the settings, the default design from default.cfg
+    // The units the figures are shown and typed in (a setting kept in vanu.ini); the design
+    // and its files stay as they are.
+    void Set_Units(bool imperial);
+    // The language setting of vanu.ini ("de", "system", empty for English), kept there.
+    std::string Language() const;
+    void Set_Language(const std::string& setting);
+    // The texts the engine composes, in the page's language: pairs of an English text and its
+    // translation, each part ended by a unit separator (U+001F); an empty text is English.
+    static void Set_Texts(const std::string& pairs);
+    // A figure of `quantity` (a Quantity) in the units shown, and back.
+    double To_Shown(double kept, int quantity) const;
+    double To_Kept(double shown, int quantity) const;
 
     // --- what the window shows -----------------------------------------------------------
     std::string View() const;      // bars, panes, report, name, title, status, options
@@ -55,6 +67,11 @@ public:
     void Toggle_One_Piece();
     void Toggle_One_To_One();
     void Toggle_Balance_Band();
+    // The configuration editor: its boxes' texts in the units shown, and what O&K does with
+    // the name, the file name and the eleven boxes (separated by new lines): an empty text
+    // when the configuration was taken, else why a box was refused, as JSON.
+    std::string Config_Texts() const;
+    std::string Edit_Config(const std::string& name, const std::string& filename, const std::string& boxes);
 
     // --- analyses ------------------------------------------------------------------------
     std::string Balance(double margin) const;  // the Balance window's rows and note
@@ -64,6 +81,7 @@ public:
     // The flyability map over the two bars (tab * 10 + row each), `size` cells a side.
     std::string Map(int x_bar, int y_bar, int size);
     bool Map_Click(int i, int j);  // moves the design to the cell of the last map
+    std::string Cell_Text(int i, int j) const;  // a cell of the last map: its two values and verdict
 
     // Throw It: the flight of a throw from `height` m at `angle` degrees, at `speed_kmh`
     // (0: the design's throwing velocity), its readouts and its picture over the area.

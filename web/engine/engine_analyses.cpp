@@ -22,15 +22,15 @@ std::string Engine::Throw(double height, double angle, double speed_kmh, double 
     Json j;
     j.Begin_Object();
     j.Key("rows").Begin_Array();
-    for (const Throw_Row& row : Throw_Rows(a)) j.Begin_Object().Field("label", row.Label).Field("value", row.Value).End_Object();
+    for (const Throw_Row& row : Throw_Rows(a, state_.Display_Units)) j.Begin_Object().Field("label", row.Label).Field("value", row.Value).End_Object();
     j.End_Array();
     const std::string note = Throw_Note(a);
     // a design without a flight says why in its sentence already
     j.Field("note", a.Model.Trimmed ? note : std::string());
     j.Field("noteLabel", throw_texts::Note);
-    j.Field("sentence", Flight_Sentence(a));
+    j.Field("sentence", Flight_Sentence(a, state_.Display_Units));
     j.Key("scene");
-    j.Raw(Scene_Json(Throw_Scene(state_.Design, a, width, area_height)));
+    j.Raw(Scene_Json(Throw_Scene(state_.Design, a, width, area_height, std::nullopt, state_.Display_Units)));
     j.End_Object();
     return j.Str();
 }
@@ -48,7 +48,7 @@ std::string Engine::Make_It_Fly(int max_bars) {
         j.Begin_Object();
         j.Field("title", Fix_Title_Text(++n, a)).Field("figures", Fix_Figures_Text(a));
         j.Key("changes").Begin_Array();
-        for (const Fix_Change& c : a.Changes) j.Text(Fix_Change_Text(c));
+        for (const Fix_Change& c : a.Changes) j.Text(Fix_Change_Text(c, state_.Display_Units));
         j.End_Array();
         j.End_Object();
     }

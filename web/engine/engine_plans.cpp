@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/refusals.h"
+#include "plans/map_picture.h"
 #include "plans/outlines.h"
 #include "plans/pages.h"
 #include "plans/template_parts.h"
@@ -100,7 +101,7 @@ std::string Engine::Templates(const std::string& paper, double margin, double ov
     if (!plan) return Error_Json(error, "Templates");
     const Tiling& t = plan->Tiles;
     Web_Canvas canvas((t.Paper_Width - 2 * t.Margin) / 10, (t.Paper_Height - 2 * t.Margin) / 10);
-    const TemplateSheets sheets{plan->Layout, t, state_.Design.Glider_Name, plan->Paper_Name};
+    const TemplateSheets sheets{plan->Layout, t, state_.Design.Glider_Name, plan->Paper_Name, state_.Display_Units};
     Print_Template_Sheets(canvas, sheets);
     return Pages_Json(canvas.Pages(), t.Paper_Width * Points_Per_Mm, t.Paper_Height * Points_Per_Mm,
                       t.Margin * Points_Per_Mm);
@@ -116,6 +117,9 @@ std::string Engine::Plan_Pages(const std::string& paper) const {
     Print_Plan_Pages(canvas, state_);
     return Pages_Json(canvas.Pages(), chosen->Width_Pt, chosen->Height_Pt, Plan_Margin_Pt);
 }
+
+// The map's words for a cell, as the Map window says them under the pointer.
+std::string Engine::Cell_Text(int i, int j) const { return Cell_Description(map_, i, j, state_.Display_Units); }
 
 std::string Engine::Outlines(const std::string& format) const {
     if (vanu::Plans_Refusal(state_)) return std::string();

@@ -29,4 +29,10 @@ bool Web_Prompts::Show_Open_Config(State& state) {
     return true;
 }
 
+bool Web_Prompts::Show_Config_Editor(State& state) {
+    state.Config_Accepted = Edited_Config.has_value();
+    if (Edited_Config) state.Design.Configuration = *Edited_Config;
+    return true;
+}
+
 }  // namespace vanu::web

@@ -23,6 +23,7 @@ public:
     std::optional<std::string> Typed;        // the entry box's text; none: Escape
     std::optional<std::string> Chosen_File;  // the file dialog's answer; none: cancelled
     std::optional<std::string> Chosen_Config;  // the configuration chosen in the program's folder
+    std::optional<Configuration> Edited_Config;  // what the configuration editor took; none: Cancel
 
     Answer Message_Box(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
     std::optional<std::string> Open_File(const FileDialog& dialog) override;
@@ -30,6 +31,7 @@ public:
     std::string Input_Box(const std::string& prompt, const std::string& title) override;
     bool Show_Entry_Box(State& state) override;
     bool Show_Open_Config(State& state) override;
+    bool Show_Config_Editor(State& state) override;
 };
 
 }  // namespace vanu::web

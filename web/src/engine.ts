@@ -9,6 +9,7 @@ export interface Bar {
   min: number;
   max: number;
   value: number;
+  entry: string;  // what the entry box offers
   help: string;
 }
 
@@ -25,6 +26,7 @@ export interface View {
   oneToOne: boolean;
   onePiece: boolean;
   balanceBand: boolean;
+  imperial: boolean;
   canUndo: boolean;
   canRedo: boolean;
   flyable: boolean;
@@ -73,6 +75,8 @@ export interface LatticeOpinion {
   meanChord?: number;
   formulaNeutralPoint: number | null;
   formulaStaticMargin: number | null;
+  neutralPointText?: string;
+  formulaNeutralPointText?: string;
 }
 
 export interface MapData {
@@ -129,6 +133,12 @@ export interface Engine {
   putProgramFile(name: string, bytes: Uint8Array): void;
   programFile(name: string): Uint8Array;
   start(): void;
+  setUnits(imperial: boolean): void;
+  toShown(kept: number, quantity: number): number;
+  toKept(shown: number, quantity: number): number;
+  language(): string;
+  setLanguage(setting: string): void;
+  setTexts(pairs: string): void;
   view(): string;
   takeMessages(): string;
   questionTexts(): string;
@@ -153,12 +163,15 @@ export interface Engine {
   toggleOnePiece(): void;
   toggleOneToOne(): void;
   toggleBalanceBand(): void;
+  configTexts(): string;
+  editConfig(name: string, filename: string, boxes: string): string;
   balance(margin: number): string;
   applyNoseMass(margin: number): boolean;
   applyWingLocation(margin: number): boolean;
   lattice(): string;
   map(xBar: number, yBar: number, size: number): string;
   mapClick(i: number, j: number): boolean;
+  mapCell(i: number, j: number): string;
   throwFlight(height: number, angle: number, speedKmh: number, width: number, areaHeight: number): string;
   makeItFly(maxBars: number): string;
   applyFix(alternative: number): boolean;

@@ -7,12 +7,21 @@ import './style.css';
 import { BarKeys, Load_Engine } from './engine';
 import type { BalanceFigures, Engine, FixData, LatticeOpinion, MapData, Message, Pages, ThrowData, View } from './engine';
 import { Draw_Scene } from './glider_view';
-import { Cell_At, Cell_Value, Draw_Map } from './map_view';
-import { Bar_Labels, Pane_Names, Samples, Shipped_Configurations, Sweep_Help, Tab_Captions, Tab_Help } from './texts';
+import { Cell_At, Draw_Map } from './map_view';
+import { Current_Language, Language_Of, Load_Language, Tr, Tr_Lines, Tr_Pane, Tr_Status, Tr_With } from './language';
+import {
+  Apply, Apply_Named, As_The_Browser, Bar_Labels, Bar_Labels_Imperial, Config_Captions, Config_Captions_Imperial,
+  Config_Reason_Footer, Config_Reasons, Engine_Failed, Entry_Name, Imperial, Languages, Lattice_Computing,
+  Lattice_Figures, Lattice_None, Metric, Page_Texts, Pane_Names, Samples, Shipped_Configurations, Sweep_Help,
+  Tab_Captions, Tab_Help, Templates_Title, Throw_Height, Throw_Speed,
+} from './texts';
 
 const Settings_Key = 'vanu.ini';
 const Settle_Ms = 200;  // the lattice and the map wait for the design to stay unchanged this long
 const Map_Cells = 128;
+// The quantities the engine converts between the systems (model/units.h).
+const Metres = 4;
+const Speed = 7;
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -23,6 +32,12 @@ let map: MapData | null = null;
 let map_cursor: { i: number; j: number } | null = null;
 let settle_timer = 0;
 const pending_messages: Message[] = [];
+let shown_imperial: boolean | null = null;
+
+// The bars' labels in the units shown.
+function Labels(): string[][] {
+  return view?.imperial ? Bar_Labels_Imperial : Bar_Labels;
+}
 
 // --- bytes ------------------------------------------------------------------------------
 
@@ -67,8 +82,8 @@ function Show_Next_Message(): void {
   const dialog = $<HTMLDialogElement>('message');
   if (dialog.open || pending_messages.length === 0) return;
   const m = pending_messages.shift()!;
-  $('message-title').textContent = m.title;
-  $('message-text').textContent = m.text;
+  $('message-title').textContent = Tr(m.title);
+  $('message-text').textContent = Tr_Lines(m.text);
   dialog.dataset.icon = m.icon;
   dialog.showModal();
 }
@@ -77,13 +92,14 @@ function Show_Next_Message(): void {
 
 function Build_Tabs(): void {
   const tabs = $('tabs');
+  tabs.replaceChildren();
   Tab_Captions.forEach((caption, tab) => {
     const b = document.createElement('button');
     b.type = 'button';
     b.role = 'tab';
     b.id = `tab-${tab}`;
-    b.textContent = caption;
-    b.title = Tab_Help[tab];
+    b.textContent = Tr(caption);
+    b.title = Tr(Tab_Help[tab]);
     b.addEventListener('click', () => Command(() => engine.changeTab(tab)));
     b.addEventListener('keydown', (e) => {
       const step = e.key === 'ArrowRight' ? 1 : e.key === 'ArrowLeft' ? -1 : 0;
@@ -107,11 +123,12 @@ function Build_Page(tab: number): void {
   page.setAttribute('aria-labelledby', `tab-${tab}`);
   if (tab > 3) {
     const p = document.createElement('p');
-    p.textContent = Tab_Help[tab];
+    p.textContent = Tr(Tab_Help[tab]);
     page.append(p);
     return;
   }
-  Bar_Labels[tab].forEach((label, row) => {
+  Labels()[tab].forEach((english, row) => {
+    const label = Tr(english);
     const line = document.createElement('div');
     line.className = 'bar-row';
     const id = `bar-${tab}-${row}`;
@@ -127,7 +144,7 @@ function Build_Page(tab: number): void {
     entry.inputMode = 'decimal';
     entry.className = 'entry';
     entry.id = `entry-${tab}-${row}`;
-    entry.setAttribute('aria-label', `${label}: type a value`);
+    entry.setAttribute('aria-label', Tr_With(Entry_Name, label));
     const caption = document.createElement('output');
     caption.id = `caption-${tab}-${row}`;
     caption.htmlFor.add(id);
@@ -167,7 +184,7 @@ function Build_Page(tab: number): void {
         entry.select();
       }
     });
-    slider.addEventListener('focus', () => ($('status').textContent = view.bars[tab][row].help));
+    slider.addEventListener('focus', () => ($('status').textContent = Tr(view.bars[tab][row].help)));
     entry.addEventListener('keydown', (e) => {
       if (e.key === 'Enter') {
         e.preventDefault();
@@ -175,7 +192,7 @@ function Build_Page(tab: number): void {
         slider.focus();
       } else if (e.key === 'Escape') {
         e.preventDefault();
-        entry.value = view.bars[tab][row].caption;
+        entry.value = view.bars[tab][row].entry;
         slider.focus();
       }
     });
@@ -186,7 +203,7 @@ function Build_Page(tab: number): void {
     const sweep = document.createElement('button');
     sweep.type = 'button';
     sweep.id = 'sweep';
-    sweep.title = Sweep_Help;
+    sweep.title = Tr(Sweep_Help);
     sweep.addEventListener('click', () => Command(() => engine.stepSweep(tab)));
     page.append(sweep);
   }
@@ -194,7 +211,7 @@ function Build_Page(tab: number): void {
 
 function Render_Page(): void {
   const tab = view.tab;
-  if (tab !== shown_tab) {
+  if (tab !== shown_tab || view.imperial !== shown_imperial) {
     Build_Page(tab);
     shown_tab = tab;
   }
@@ -214,11 +231,11 @@ function Render_Page(): void {
     slider.setAttribute('aria-valuetext', bar.caption);
     $(`caption-${tab}-${row}`).textContent = bar.caption;
     const entry = $<HTMLInputElement>(`entry-${tab}-${row}`);
-    if (document.activeElement !== entry) entry.value = bar.caption;
+    if (document.activeElement !== entry) entry.value = bar.entry;
     entry.disabled = !bar.enabled;
   });
   const sweep = document.getElementById('sweep');
-  if (sweep) sweep.textContent = view.sweep[tab];
+  if (sweep) sweep.textContent = Tr(view.sweep[tab]);
 }
 
 function Render_View(): void {
@@ -234,20 +251,20 @@ function Render_Panes(): void {
   if (panes.childElementCount === 0) {
     Pane_Names.forEach((name, i) => {
       const h = document.createElement('h3');
-      h.textContent = name;
+      h.textContent = Tr(name);
       const pre = document.createElement('pre');
       pre.id = `pane-${i}`;
       panes.append(h, pre);
     });
   }
-  view.panes.forEach((text, i) => ($(`pane-${i}`).textContent = text));
+  view.panes.forEach((text, i) => ($(`pane-${i}`).textContent = Tr_Pane(text)));
 }
 
 function Render_Balance(): void {
   const margin = Number($<HTMLInputElement>('margin').value);
   const figures: BalanceFigures = JSON.parse(engine.balance(Number.isFinite(margin) ? margin : 0.1));
   Rows_Into($<HTMLTableElement>('balance'), figures.rows);
-  $('balance-note').textContent = figures.note;
+  $('balance-note').textContent = Tr_Lines(figures.note);
   $<HTMLButtonElement>('apply-nose').disabled = !figures.canApplyNoseMass;
   $<HTMLButtonElement>('apply-wing').disabled = !figures.canApplyWingLocation;
 }
@@ -256,10 +273,9 @@ function Render_Lattice(): void {
   const o: LatticeOpinion = JSON.parse(engine.lattice());
   const fixed = (v: number | null | undefined, d: number) => (v === null || v === undefined ? '--' : v.toFixed(d));
   $('lattice').textContent = o.computed
-    ? `Vortex lattice: neutral point ${fixed(o.neutralPoint, 2)} cm, static margin ${fixed(o.staticMargin, 3)} ` +
-      `(the formula: ${fixed(o.formulaNeutralPoint, 2)} cm, ${fixed(o.formulaStaticMargin, 3)}); ` +
-      'Will it Fly? goes by the formula.'
-    : `Vortex lattice: no figure, ${o.whyNot}.`;
+    ? Tr_With(Lattice_Figures, o.neutralPointText ?? '--', fixed(o.staticMargin, 3), o.formulaNeutralPointText ?? '--',
+              fixed(o.formulaStaticMargin, 3))
+    : Tr_With(Lattice_None, Tr(o.whyNot));
 }
 
 function Axis_Value(select: HTMLSelectElement): number {
@@ -277,7 +293,7 @@ function Render_Map(): void {
       const swatch = document.createElement('span');
       swatch.className = 'swatch';
       swatch.style.background = `rgb(${kind.colour.join(',')})`;
-      li.append(swatch, kind.caption);
+      li.append(swatch, Tr(kind.caption));
       legend.append(li);
     }
   }
@@ -289,7 +305,7 @@ function Rows_Into(table: HTMLTableElement, rows: { label: string; value: string
       const tr = document.createElement('tr');
       const th = document.createElement('th');
       th.scope = 'row';
-      th.textContent = row.label;
+      th.textContent = Tr(row.label);
       const td = document.createElement('td');
       td.textContent = row.value;
       tr.append(th, td);
@@ -305,13 +321,16 @@ function Render_Throw(): void {
     const v = Number($<HTMLInputElement>(id).value);
     return $<HTMLInputElement>(id).value.trim() === '' || !Number.isFinite(v) ? fallback : v;
   };
+  // the boxes are in the units shown; the engine takes metres and km/h
+  const height = engine.toKept(number('throw-height', engine.toShown(1.8, Metres)), Metres);
+  const speed = engine.toKept(number('throw-speed', 0), Speed);
   const flight: ThrowData = JSON.parse(
-    engine.throwFlight(number('throw-height', 1.8), number('throw-angle', 0), number('throw-speed', 0),
-                       Math.max(1, Math.round(box.width)), Math.max(1, Math.round(box.height))),
+    engine.throwFlight(height, number('throw-angle', 0), speed, Math.max(1, Math.round(box.width)),
+                       Math.max(1, Math.round(box.height))),
   );
   Draw_Scene(canvas, flight.scene);
   Rows_Into($<HTMLTableElement>('throw-rows'), flight.rows);
-  $('throw-note').textContent = flight.note ? `${flight.noteLabel}: ${flight.note}` : '';
+  $('throw-note').textContent = flight.note ? `${Tr(flight.noteLabel)}: ${flight.note}` : '';
 }
 
 function Render_Fix(): void {
@@ -331,8 +350,8 @@ function Render_Fix(): void {
       }
       const apply = document.createElement('button');
       apply.type = 'button';
-      apply.textContent = 'Apply';
-      apply.setAttribute('aria-label', `Apply ${a.title}`);
+      apply.textContent = Tr(Apply);
+      apply.setAttribute('aria-label', Tr_With(Apply_Named, a.title));
       apply.addEventListener('click', () => {
         Command(() => engine.applyFix(k));
         $('fix-alternatives').replaceChildren();
@@ -347,11 +366,7 @@ function Render_Fix(): void {
 
 function Describe_Cell(cell: { i: number; j: number }): void {
   if (!map) return;
-  const kind = map.legend[map.kinds.charCodeAt(cell.j * map.size + cell.i) - 48];
-  const x = Cell_Value(map.xMin, map.xMax, cell.i, map.size);
-  const y = Cell_Value(map.yMin, map.yMax, cell.j, map.size);
-  const names = (select: HTMLSelectElement) => select.selectedOptions[0]?.textContent ?? '';
-  $('map-cell').textContent = `${names($('map-x'))} ${x.toFixed(2)}, ${names($('map-y'))} ${y.toFixed(2)}: ${kind?.caption ?? ''}`;
+  $('map-cell').textContent = engine.mapCell(cell.i, cell.j);
 }
 
 // Everything a step of a drag changes: the bars, the view, the report and the panes.
@@ -364,14 +379,16 @@ function Render(): void {
   Render_View();
   $('report').textContent = view.info;
   Render_Panes();
-  $('status').textContent = view.tempStatus || view.infoStatus;
+  $('status').textContent = view.tempStatus ? Tr_Status(view.tempStatus) : Tr(view.infoStatus);
   $<HTMLInputElement>('one-piece').checked = view.onePiece;
   $<HTMLInputElement>('one-to-one').checked = view.oneToOne;
   $<HTMLInputElement>('band').checked = view.balanceBand;
   $<HTMLButtonElement>('undo').disabled = !view.canUndo;
   $<HTMLButtonElement>('redo').disabled = !view.canRedo;
+  $<HTMLSelectElement>('units').value = view.imperial ? 'imperial' : 'metric';
+  if (view.imperial !== shown_imperial) Show_Units();
   Render_Balance();
-  $('lattice').textContent = 'Vortex lattice: computing...';
+  $('lattice').textContent = Tr(Lattice_Computing);
 }
 
 // The slower figures once the design has stayed unchanged for a moment.
@@ -458,6 +475,20 @@ function Wire(): void {
     const file = e.dataTransfer?.files[0];
     if (file) await Open_File(file);
   });
+  $('edit-config').addEventListener('click', () => Open_Config_Editor());
+  Wire_Config_Editor();
+  $('units').addEventListener('change', () => {
+    Keep_Launch();
+    Command(() => engine.setUnits($<HTMLSelectElement>('units').value === 'imperial'));
+    Keep_Settings();
+  });
+  $('language').addEventListener('change', async () => {
+    const setting = $<HTMLSelectElement>('language').value;
+    engine.setLanguage(setting);
+    Keep_Settings();
+    await Use_Language(setting);
+    Command(() => undefined);
+  });
   const sample = $<HTMLSelectElement>('sample');
   for (const s of Samples) sample.add(new Option(s, s));
   sample.addEventListener('change', async () => {
@@ -465,7 +496,6 @@ function Wire(): void {
     sample.value = '';
   });
   const config = $<HTMLSelectElement>('config');
-  config.add(new Option('Configurations…', ''));
   for (const c of Shipped_Configurations) config.add(new Option(c, c));
   config.addEventListener('change', () => {
     if (config.value) {
@@ -500,7 +530,7 @@ function Wire(): void {
   });
   const paper = () => $<HTMLSelectElement>('paper').value;
   $('templates').addEventListener('click', () =>
-    Pdf_Of(engine.templates(paper(), 10, 10), `${view.name} templates`, `${Base_Name()}-templates.pdf`),
+    Pdf_Of(engine.templates(paper(), 10, 10), Tr_With(Templates_Title, view.name), `${Base_Name()}-templates.pdf`),
   );
   $('plans').addEventListener('click', () => Pdf_Of(engine.planPages(paper()), view.name, `${Base_Name()}.pdf`));
   for (const format of ['dxf', 'svg'] as const) {
@@ -516,13 +546,8 @@ function Wire(): void {
   $('apply-wing').addEventListener('click', () => Command(() => engine.applyWingLocation(Number($<HTMLInputElement>('margin').value))));
   for (const id of ['map-x', 'map-y']) {
     const select = $<HTMLSelectElement>(id);
-    Bar_Labels.forEach((labels, tab) =>
-      labels.forEach((label, row) => select.add(new Option(`${Tab_Captions[tab]}: ${label}`, String(tab * 10 + row)))),
-    );
     select.addEventListener('change', () => Render_Map());
   }
-  $<HTMLSelectElement>('map-x').value = '1';
-  $<HTMLSelectElement>('map-y').value = '4';
   const map_canvas = $<HTMLCanvasElement>('map');
   map_canvas.addEventListener('pointermove', (e) => map && Describe_Cell(Cell_At(map_canvas, map, e.clientX, e.clientY)));
   map_canvas.addEventListener('click', (e) => {
@@ -566,14 +591,146 @@ function Wire(): void {
   new ResizeObserver(() => view && Render_View()).observe($('view'));
 }
 
-async function Start(): Promise<void> {
+// --- units and language -------------------------------------------------------------------
+
+// What follows the units: the bars' labels (Render_Page), the map's choices and the launch's
+// boxes, which keep the same height and speed in the new units.
+function Show_Units(): void {
+  shown_imperial = view.imperial;
+  Fill_Map_Axes();
+  $('throw-height-label').textContent = Tr(Throw_Height[view.imperial ? 1 : 0]);
+  $('throw-speed-label').textContent = Tr(Throw_Speed[view.imperial ? 1 : 0]);
+  const height = $<HTMLInputElement>('throw-height');
+  const speed = $<HTMLInputElement>('throw-speed');
+  const Shown = (kept: number, quantity: number) => String(Number(engine.toShown(kept, quantity).toFixed(2)));
+  height.min = Shown(0.1, Metres);
+  height.max = Shown(100, Metres);
+  speed.min = Shown(1, Speed);
+  speed.max = Shown(200, Speed);
+  if (height.dataset.kept) height.value = Shown(Number(height.dataset.kept), Metres);
+  if (speed.dataset.kept) speed.value = Shown(Number(speed.dataset.kept), Speed);
+  delete height.dataset.kept;
+  delete speed.dataset.kept;
+}
+
+// The launch's boxes in metres and km/h, before the units change.
+function Keep_Launch(): void {
+  const height = $<HTMLInputElement>('throw-height');
+  const speed = $<HTMLInputElement>('throw-speed');
+  const v = Number(height.value);
+  height.dataset.kept = String(engine.toKept(height.value.trim() !== '' && Number.isFinite(v) ? v : engine.toShown(1.8, Metres), Metres));
+  const s = Number(speed.value);
+  if (speed.value.trim() !== '' && Number.isFinite(s)) speed.dataset.kept = String(engine.toKept(s, Speed));
+  else delete speed.dataset.kept;
+}
+
+function Fill_Map_Axes(): void {
+  for (const id of ['map-x', 'map-y']) {
+    const select = $<HTMLSelectElement>(id);
+    const chosen = select.value || (id === 'map-x' ? '1' : '4');
+    select.replaceChildren();
+    Labels().forEach((labels, tab) =>
+      labels.forEach((label, row) => {
+        // a bar of a surface's page is named with its page ("Wing: Span (cm)")
+        const name = tab === 0 ? Tr(label) : `${Tr(Tab_Captions[tab])}: ${Tr(label)}`;
+        select.add(new Option(name, String(tab * 10 + row)));
+      }),
+    );
+    select.value = chosen;
+  }
+}
+
+// Every text of the page in the language shown.
+function Fill_Page_Texts(): void {
+  document.documentElement.lang = Current_Language();
+  for (const element of document.querySelectorAll<HTMLElement>('[data-text]'))
+    element.textContent = Tr(Page_Texts[element.dataset.text!] ?? '');
+  for (const element of document.querySelectorAll<HTMLElement>('[data-label]'))
+    element.setAttribute('aria-label', Tr(Page_Texts[element.dataset.label!] ?? ''));
+  const units = $<HTMLSelectElement>('units');
+  units.options[0].textContent = Tr(Metric);
+  units.options[1].textContent = Tr(Imperial);
   Build_Tabs();
+  shown_tab = -1;  // the bars' labels
+  $('panes').replaceChildren();
+  $('map-legend').replaceChildren();
+  if (view) Show_Units();
+}
+
+function Fill_Languages(setting: string): void {
+  const select = $<HTMLSelectElement>('language');
+  select.replaceChildren(...Languages.map((l) => new Option(l.name, l.code)), new Option(Tr(As_The_Browser), 'system'));
+  select.value = setting || 'en';
+}
+
+// Loads the language a setting names and hands its texts to the engine, which composes its
+// sentences in it.
+async function Use_Language(setting: string): Promise<void> {
+  const table = await Load_Language(Language_Of(setting === 'system' ? 'browser' : setting, navigator.languages));
+  engine.setTexts(Object.entries(table).map(([english, shown]) => `${english}\u001f${shown}\u001f`).join(''));
+  Fill_Languages(setting);
+  Fill_Page_Texts();
+}
+
+// --- the configuration editor ---------------------------------------------------------------
+
+function Open_Config_Editor(): void {
+  const texts: { name: string; filename: string; boxes: string[]; thickness: string } = JSON.parse(engine.configTexts());
+  $<HTMLInputElement>('config-name').value = texts.name;
+  $<HTMLInputElement>('config-filename').value = texts.filename;
+  const captions = view.imperial ? Config_Captions_Imperial : Config_Captions;
+  $('config-boxes').replaceChildren(
+    ...texts.boxes.flatMap((text, i) => {
+      const label = document.createElement('label');
+      label.htmlFor = `config-box-${i}`;
+      label.textContent = Tr(captions[i]);
+      const box = document.createElement('input');
+      box.type = 'text';
+      box.id = `config-box-${i}`;
+      box.autocomplete = 'off';
+      box.value = text;
+      if (i === 2) box.title = texts.thickness;
+      return [label, box];
+    }),
+  );
+  $('config-reason').textContent = '';
+  $<HTMLDialogElement>('config-editor').showModal();
+  $('config-name').focus();
+}
+
+function Wire_Config_Editor(): void {
+  const dialog = $<HTMLDialogElement>('config-editor');
+  $('config-cancel').addEventListener('click', () => dialog.close());
+  $('config-form').addEventListener('submit', (e) => {
+    e.preventDefault();
+    const boxes = [...document.querySelectorAll<HTMLInputElement>('#config-boxes input')].map((box) => box.value);
+    let said = '';
+    Command(() => (said = engine.editConfig($<HTMLInputElement>('config-name').value,
+                                           $<HTMLInputElement>('config-filename').value, boxes.join('\n'))));
+    if (!said) {
+      dialog.close();
+      return;
+    }
+    const refusal: { box: number; reason: string; typed: string; read: string } = JSON.parse(said);
+    const captions = view.imperial ? Config_Captions_Imperial : Config_Captions;
+    $('config-reason').textContent = refusal.box < 0
+      ? Tr(Config_Reasons.filename) + Tr(Config_Reason_Footer)
+      : Tr_With(Config_Reasons[refusal.reason], Tr(captions[refusal.box]), refusal.typed.trim(), refusal.read) +
+        Tr(Config_Reason_Footer);
+    const box = $<HTMLInputElement>(refusal.box < 0 ? 'config-filename' : `config-box-${refusal.box}`);
+    box.focus();
+    box.select();
+  });
+}
+
+async function Start(): Promise<void> {
   engine = await Load_Engine();
   const configs = await Promise.all(Shipped_Configurations.map((c) => Fetch_Bytes(`configs/${c}`)));
   Shipped_Configurations.forEach((c, i) => engine.putProgramFile(c, configs[i]));
   const settings = localStorage.getItem(Settings_Key);
   if (settings !== null) engine.putProgramFile('vanu.ini', From_Latin1(settings));
   engine.start();
+  await Use_Language(engine.language());
   Wire();
   Render();
   Take_Messages();
@@ -587,5 +744,5 @@ async function Start(): Promise<void> {
 }
 
 Start().catch((error) => {
-  $('status').textContent = `The engine could not be started: ${error}`;
+  $('status').textContent = Tr_With(Engine_Failed, String(error));
 });

@@ -61,11 +61,6 @@ export function Draw_Map(canvas: HTMLCanvasElement, map: MapData, cursor: { i: n
   }
 }
 
-// The value of cell i of the map's axis from min to max, both ends included.
-export function Cell_Value(min: number, max: number, i: number, size: number): number {
-  return size > 1 ? min + ((max - min) * i) / (size - 1) : min;
-}
-
 // The cell under a point of the canvas.
 export function Cell_At(canvas: HTMLCanvasElement, map: MapData, x: number, y: number): { i: number; j: number } {
   const rect = canvas.getBoundingClientRect();

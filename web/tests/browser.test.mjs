@@ -55,6 +55,29 @@ after(async () => {
   if (work) rmSync(work, { recursive: true, force: true });
 });
 
+// The check bars of a templates PDF: strokes 4 printer pixels wide (0.48 pt), their lengths in mm.
+function Check_Bars(pdf) {
+  const trace = execFileSync('mutool', ['trace', pdf], { encoding: 'utf8', maxBuffer: 1 << 28 });
+  const bars = [];
+  let width = 0;
+  let from = null;
+  for (const line of trace.split('\n')) {
+    const stroke = line.match(/<stroke_path linewidth="([-0-9.e]+)"/);
+    if (stroke) width = Number(stroke[1]);
+    const point = line.match(/<(moveto|lineto) x="([-0-9.e]+)" y="([-0-9.e]+)"/);
+    if (!point || Math.abs(width - 0.48) > 1e-3) continue;
+    const p = [Number(point[2]), Number(point[3])];
+    if (point[1] === 'lineto' && from) bars.push((Math.hypot(p[0] - from[0], p[1] - from[1]) * 25.4) / 72);
+    from = p;
+  }
+  return bars;
+}
+
+async function Choose_Units(units) {
+  await page.selectOption('#units', units);
+  await page.waitForFunction((imperial) => JSON.parse(window.vanu.engine.view()).imperial === imperial, units === 'imperial');
+}
+
 // Opens each design in the page, asks Will it Fly? and gives what the page shows.
 async function Page_Texts(designs) {
   return page.evaluate(async (list) => {
@@ -227,21 +250,79 @@ describe('editing and files in the page', () => {
     const fonts = execFileSync('pdffonts', [pdf], { encoding: 'utf8' });
     assert.match(fonts, /LiberationMono/);
     assert.doesNotMatch(fonts.split('\n').slice(2).join('\n'), / no +(yes|no) +(yes|no) +\d+ +\d+\s*$/m, 'every font embedded');
-    // the check bars: strokes 4 printer pixels wide (0.48 pt), each 100 mm long
-    const trace = execFileSync('mutool', ['trace', pdf], { encoding: 'utf8', maxBuffer: 1 << 28 });
-    const bars = [];
-    let width = 0;
-    let from = null;
-    for (const line of trace.split('\n')) {
-      const stroke = line.match(/<stroke_path linewidth="([-0-9.e]+)"/);
-      if (stroke) width = Number(stroke[1]);
-      const point = line.match(/<(moveto|lineto) x="([-0-9.e]+)" y="([-0-9.e]+)"/);
-      if (!point || Math.abs(width - 0.48) > 1e-3) continue;
-      const p = [Number(point[2]), Number(point[3])];
-      if (point[1] === 'lineto' && from) bars.push(Math.hypot(p[0] - from[0], p[1] - from[1]));
-      from = p;
-    }
+    // the check bars, each 100 mm long
+    const bars = Check_Bars(pdf);
     assert.ok(bars.length >= 2, 'check bars drawn');
-    for (const length of bars) assert.ok(Math.abs(length - (100 * 72) / 25.4) < 0.01, `a check bar of ${length} pt`);
+    for (const length of bars) assert.ok(Math.abs(length - 100) < 0.004, `a check bar of ${length} mm`);
+  });
+});
+
+describe('inches and ounces', () => {
+  after(() => Choose_Units('metric'));
+
+  test('the samples in imperial: the report and the panes of vanu-cli --units imperial, text for text', async () => {
+    await Choose_Units('imperial');
+    for (const d of samples) writeFileSync(join(work, d.name), d.bytes);
+    const shown = await Page_Texts(samples);
+    const lf = (text) => text.replace(/\r\n/g, '\n');
+    samples.forEach((d, i) => {
+      assert.equal(lf(shown[i].report) + '\n', Cli(work, 'analyze', '--units', 'imperial', d.name).out, `the report of ${d.name}`);
+      const panes = ['Main', 'Wing', 'Stabilizer', 'Vertical Tail'].map((name, k) => `${name}\n${lf(shown[i].panes[k])}\n`);
+      assert.equal(panes.join(''), Cli(work, 'stats', '--units', 'imperial', d.name).out, `the panes of ${d.name}`);
+    });
+    await page.click('#tab-0');
+    assert.equal(await page.textContent('label[for=bar-0-0]'), 'Fuselage Length (in)');
+  });
+
+  test('typed with units, "3/32 in" of sheet and "0.75 oz" of nose mass are kept in the files\' units', async () => {
+    await Open_Sample('dart.vn');
+    await Choose_Units('imperial');
+    await page.click('#edit-config');
+    assert.equal(await page.inputValue('#config-box-2'), '1/16', 'the dart\'s sheet of 0.16 cm');
+    await page.fill('#config-box-2', '3/32 in');
+    await page.click('#config-ok');
+    assert.equal(await page.isVisible('#config-editor'), false);
+    await page.click('#tab-0');
+    await page.fill('#entry-0-4', '0.75 oz');
+    await page.press('#entry-0-4', 'Enter');
+    assert.equal(await page.textContent('#caption-0-4'), '0.750');
+    const saved = readFileSync(await Download_Of('#save'), 'latin1');
+    assert.match(saved, /"wing thickness \(cm\)",0\.238125\r\n/);
+    assert.match(saved, /"Mass at the nose \(g\)",21\.26214/);
+    // a box that reads as no figure of its kind is refused and changes nothing
+    await page.click('#edit-config');
+    await page.fill('#config-box-0', '40 oz');
+    await page.click('#config-ok');
+    assert.match(await page.textContent('#config-reason'), /^Max Wing Span \(in\) must be a number greater than 0; "40 oz" reads as 0\./);
+    await page.click('#config-cancel');
+    assert.equal(readFileSync(await Download_Of('#save'), 'latin1'), saved);
+  });
+
+  test('switching the units back and forth changes no byte of the design', async () => {
+    await Open_Sample('swept.vn');
+    const before = readFileSync(await Download_Of('#save'));
+    const config_before = readFileSync(await Download_Of('#save-config'));
+    for (const units of ['imperial', 'metric', 'imperial']) {
+      await Choose_Units(units);
+      // a value taken back from the entry box untouched
+      await page.click('#tab-1');
+      await page.focus('#entry-1-0');
+      await page.press('#entry-1-0', 'Enter');
+    }
+    assert.ok(readFileSync(await Download_Of('#save')).equals(before));
+    assert.ok(readFileSync(await Download_Of('#save-config')).equals(config_before));
+    await page.reload();
+    await page.waitForSelector('body[data-ready=true]');
+    assert.equal(await page.inputValue('#units'), 'imperial', 'kept in the browser');
+  });
+
+  test('the templates PDF in imperial has a 4 in check bar beside each 100 mm one', async () => {
+    await Choose_Units('imperial');
+    await Open_Sample('dart.vn');
+    await page.click('#fly');
+    const bars = Check_Bars(await Download_Of('#templates'));
+    const near = (mm) => bars.filter((length) => Math.abs(length - mm) < 0.004).length;
+    assert.ok(near(100) >= 1 && near(100) === near(101.6), `bars of ${bars.join(', ')} mm`);
+    assert.equal(near(100) + near(101.6), bars.length);
   });
 });

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's language: English as written, or German, French or Spanish from the same
+// translations as the desktop window's (translations/*.ts, turned into lang/*.json when the
+// site is built). A text without a translation is shown in English.
+
+export const Language_Codes = ['de', 'fr', 'es'];
+
+let table: Record<string, string> = {};
+let code = 'en';
+
+// The language a setting names: "en", "de", "fr", "es", or "browser" for the browser's own
+// language when it is one of them.
+export function Language_Of(setting: string | null, browser: readonly string[]): string {
+  if (setting && (setting === 'en' || Language_Codes.includes(setting))) return setting;
+  if (setting === 'browser') {
+    for (const tag of browser) {
+      const primary = tag.toLowerCase().split('-')[0];
+      if (primary === 'en') return 'en';
+      if (Language_Codes.includes(primary)) return primary;
+    }
+  }
+  return 'en';
+}
+
+export async function Load_Language(language: string): Promise<Record<string, string>> {
+  code = Language_Codes.includes(language) ? language : 'en';
+  table = {};
+  if (code === 'en') return table;
+  const response = await fetch(new URL(`lang/${code}.json`, document.baseURI));
+  if (!response.ok) throw new Error(`lang/${code}.json could not be loaded`);
+  table = await response.json();
+  return table;
+}
+
+export function Current_Language(): string {
+  return code;
+}
+
+// A text in the language shown.
+export function Tr(english: string): string {
+  return table[english] ?? english;
+}
+
+// A text with its places %1 to %9 filled, after the whole pattern is looked up.
+export function Tr_With(pattern: string, ...figures: string[]): string {
+  return Tr(pattern).replace(/%([1-9])/g, (place, n: string) => figures[Number(n) - 1] ?? place);
+}
+
+// A text of lines (CR LF or LF), each looked up on its own.
+export function Tr_Lines(text: string): string {
+  return text
+    .split(/(\r?\n)/)
+    .map((part, i) => (i % 2 === 1 || part === '' ? part : Tr(part)))
+    .join('');
+}
+
+// A status line: the whole text, or its head up to ": " with the rest (a path, a file's
+// name) as it is.
+export function Tr_Status(text: string): string {
+  const whole = Tr(text);
+  const head = text.indexOf(': ');
+  if (whole !== text || head < 0) return whole;
+  return Tr(text.slice(0, head + 2)) + text.slice(head + 2);
+}
+
+// A statistics pane: its lines, and in a line of a caption and a figure the caption.
+export function Tr_Pane(pane: string): string {
+  return Tr_Lines(pane)
+    .split(/(\r?\n)/)
+    .map((line, i) => {
+      if (i % 2 === 1) return line;
+      const tab = line.indexOf('\t');
+      return tab > 0 ? Tr(line.slice(0, tab)) + line.slice(tab) : line;
+    })
+    .join('');
+}
