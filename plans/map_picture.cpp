@@ -14,12 +14,12 @@ namespace {
 
 // The legend's and the readout's texts, in the language shown. A cell's readout: %1 and %3
 // the captions of the two values, %2 and %4 the values, %5 the verdict, %6 the static margin.
-constexpr const char* Line_Caption_Low = VANU_TEXT("Vanu", "Static margin 0.05");
-constexpr const char* Line_Caption_High = VANU_TEXT("Vanu", "Static margin 0.15");
-constexpr const char* Marker_Caption = VANU_TEXT("Vanu", "This design");
-constexpr const char* Cell_With_Margin = VANU_TEXT("Vanu", "%1 %2, %3 %4: %5, static margin %6");
+constexpr const char* Line_Caption_Low = VANU_TEXT("Plans", "Static margin 0.05");
+constexpr const char* Line_Caption_High = VANU_TEXT("Plans", "Static margin 0.15");
+constexpr const char* Marker_Caption = VANU_TEXT("Plans", "This design");
+constexpr const char* Cell_With_Margin = VANU_TEXT("Plans", "%1 %2, %3 %4: %5, static margin %6");
 constexpr const char* Cell_Without_Margin =
-    VANU_TEXT("Vanu", "%1 %2, %3 %4: %5 (the analysis ended before the static margin)");
+    VANU_TEXT("Plans", "%1 %2, %3 %4: %5 (the analysis ended before the static margin)");
 
 constexpr double Left = 74, Top = 16, Bottom = 54, Gap = 18;
 constexpr double Legend_Width = 290;
