@@ -1564,11 +1564,11 @@
     </message>
     <message>
         <source>raise the trailing edge %1 over its root chord (%2 degrees)</source>
-        <translation>lever le bord de fuite de %1 sur la corde à l&apos;emplanture (%2 degrés)</translation>
+        <translation>lever le bord de fuite de %1 sur la corde d&apos;emplanture (%2 degrés)</translation>
     </message>
     <message>
         <source>raise the leading edge %1 over its root chord (%2 degrees)</source>
-        <translation>lever le bord d&apos;attaque de %1 sur la corde à l&apos;emplanture (%2 degrés)</translation>
+        <translation>lever le bord d&apos;attaque de %1 sur la corde d&apos;emplanture (%2 degrés)</translation>
     </message>
     <message>
         <source>level (no incidence)</source>
@@ -1580,7 +1580,7 @@
     </message>
     <message>
         <source>%1 degrees each panel; one-piece wing: raise each tip %2 over the center</source>
-        <translation>%1 degrés par demi-aile ; aile d&apos;une pièce : lever chaque saumon de %2 au-dessus du centre</translation>
+        <translation>%1 degrés par demi-aile ; aile d&apos;une pièce : saumons %2 plus haut que le centre</translation>
     </message>
     <message>
         <source>none: the vertical tail is not behind the center of gravity</source>
