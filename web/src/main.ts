@@ -450,7 +450,7 @@ function Base_Name(): string {
 function Wire(): void {
   const questions = JSON.parse(engine.questionTexts());
   // The questions the window asks first, as the browser asks them.
-  const Ask = (text: string) => window.confirm(text.replace(/\r\n/g, '\n'));
+  const Ask = (text: string) => window.confirm(Tr_Lines(text).replace(/\r\n/g, '\n'));
   $('new').addEventListener('click', () => {
     if (Ask(questions.newText)) Command(() => engine.newDesign());
   });
