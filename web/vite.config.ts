@@ -42,6 +42,14 @@ export function Language_Table(code: string): Record<string, string> {
 function Languages(): Plugin {
   return {
     name: 'vanu-languages',
+    configureServer(server) {
+      server.middlewares.use((request, response, next) => {
+        const code = /\/lang\/(de|fr|es)\.json$/.exec(request.url ?? '')?.[1];
+        if (!code) return next();
+        response.setHeader('Content-Type', 'application/json');
+        response.end(JSON.stringify(Language_Table(code)));
+      });
+    },
     generateBundle() {
       for (const code of ['de', 'fr', 'es'])
         this.emitFile({ type: 'asset', fileName: `lang/${code}.json`, source: JSON.stringify(Language_Table(code)) });
