@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/text_mark.h"
 #include "storage/atomic_file.h"
 #include "storage/file_io.h"
 
@@ -16,8 +17,8 @@ namespace {
 // Texts of the failures vanu-cli and the window pass on to the user.
 constexpr const char* Unknown_Paper = "Unknown paper size: ";
 
-constexpr const char* Pdf_Failed = "The PDF of the plans could not be made.";
-constexpr const char* Pages_Failed = "The pages of the plans could not be made.";
+constexpr const char* Pdf_Failed = VANU_TEXT("Plans", "The PDF of the plans could not be made.");
+constexpr const char* Pages_Failed = VANU_TEXT("Plans", "The pages of the plans could not be made.");
 
 // Line widths are printer pixels; the files count them as pixels of a common laser printer.
 constexpr double Line_Dpi = 600;
@@ -91,15 +92,15 @@ std::optional<std::string> Write_Page_Files(const std::string& path, PageFormat 
     if (!sheet) return Unknown_Paper + paper;
     if (png_dpi < Least_Png_Dpi || png_dpi > Most_Png_Dpi)
         return Png_Dpi_Range_Text() + ", not " + std::to_string(png_dpi);
-    const char* failed = format == PageFormat::Pdf ? Pdf_Failed : Pages_Failed;
+    const std::string failed = Said(format == PageFormat::Pdf ? Pdf_Failed : Pages_Failed);
     std::string error;
     const auto canvas =
         Make_Page_Canvas(format, Sheet{sheet->Width_Pt, sheet->Height_Pt, Printable_Margin_Pt},
                          Line_Dpi, title, png_dpi, error);
-    if (!canvas) return std::string(failed) + " " + error;
+    if (!canvas) return failed + " " + error;
     std::vector<std::string> files;
-    if (!draw(*canvas)) return std::string(failed);
-    if (!canvas->Finish(files, error)) return std::string(failed) + " " + error;
+    if (!draw(*canvas)) return failed;
+    if (!canvas->Finish(files, error)) return failed + " " + error;
     // the pages are one set: a failure on any of them leaves the pages there before whole
     std::vector<std::pair<std::string, std::string>> set;
     for (std::size_t i = 0; i < files.size(); ++i)

@@ -43,7 +43,7 @@ void Print_Incidence_Template(PlanRun& run, float y0) {
 
     c.Set_Font_Size(Text_Points);
     c.Set_Bold(false);
-    const std::string text = Format(alpha, "0.00") + plan_text::Template_Unit;
+    const std::string text = Said(plan_text::Template_Angle, {Format(alpha, "0.00")});
     Print_At(c, text, x - c.Text_Width(text) / 2, y0 + 0.5f);
 }
 
@@ -134,14 +134,15 @@ void Print_Data_Block(PlanRun& run, float y0) {
 
     c.Set_Font_Size(Text_Points);
     c.Set_Bold(true);
-    Print_At(c, plan_text::Data_Heading + CRLF, x, y0 + 3);
+    Print_At(c, Said(plan_text::Data_Heading) + CRLF, x, y0 + 3);
     c.Set_Bold(false);
     const std::string lines[] = {
-        plan_text::File_Label + d.Glider_File + CRLF,
-        plan_text::Config_Label + d.Configuration.Config_Filename + CRLF,
-        plan_text::CG_Label + Dimension_Label(run, r.CG) + CRLF,
-        plan_text::NP_Label + Dimension_Label(run, r.Neutral_Point) + CRLF,
-        plan_text::Loading_Label + Plan_Figure(run, wing_loading, Quantity::Loading, "0.000", plan_text::Loading_Unit),
+        Said(plan_text::File_Line, {d.Glider_File}) + CRLF,
+        Said(plan_text::Config_Line, {d.Configuration.Config_Filename}) + CRLF,
+        Said(plan_text::CG_Line, {Dimension_Label(run, r.CG)}) + CRLF,
+        Said(plan_text::NP_Line, {Dimension_Label(run, r.Neutral_Point)}) + CRLF,
+        Said(plan_text::Loading_Line,
+             {Plan_Figure(run, wing_loading, Quantity::Loading, "0.000", plan_text::Loading_Unit)}),
     };
     for (const std::string& line : lines) {
         c.Set_Current_X(x);
@@ -152,7 +153,7 @@ void Print_Data_Block(PlanRun& run, float y0) {
 }  // namespace
 
 void Print_VS(PlanRun& run) {
-    Print_Heading(run, 3, plan_text::Fin_Title, {});
+    Print_Heading(run, 3, Said(plan_text::Fin_Title), {});
     const float y0 = run.PageHeight - 0.5f * run.RemainingHeight + 3;
     Print_Incidence_Template(run, y0);
     Print_Fin(run, y0);

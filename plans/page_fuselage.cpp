@@ -56,13 +56,13 @@ void Print_Main(PlanRun& run) {
     const float half_span = wing_panel.Span;
 
     run.pscale = 1;
-    Print_Heading(run, 1, plan_text::Fuselage_Title,
-                  {plan_text::Nose_Mass_Label +
-                       Plan_Figure(run, d.Nose_Mass, Quantity::Mass, "0.0", plan_text::Nose_Mass_Unit),
-                   plan_text::Velocity_Label +
-                       Plan_Figure(run, d.Velocity, Quantity::Speed, "0.0", plan_text::Velocity_Unit),
-                   plan_text::Incidence_Label + Format(run.Glider.Result.Stab_Angle, "0.0") +
-                       plan_text::Incidence_Unit});
+    Print_Heading(
+        run, 1, Said(plan_text::Fuselage_Title),
+        {Said(plan_text::Nose_Mass_Line,
+              {Plan_Figure(run, d.Nose_Mass, Quantity::Mass, "0.0", plan_text::Grams)}),
+         Said(plan_text::Velocity_Line,
+              {Plan_Figure(run, d.Velocity, Quantity::Speed, "0.0", plan_text::Km_Per_Hour)}),
+         Said(plan_text::Incidence_Line, {Format(run.Glider.Result.Stab_Angle, "0.0")})});
 
     const float page_width = run.PageWidth;
     const float remaining = run.RemainingHeight;

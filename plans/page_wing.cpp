@@ -20,7 +20,7 @@ struct Planform {
     float yc;     // y of the root chord
     float s;      // scale factor
     const Surface& surface;
-    const char* name;
+    std::string name;
 };
 
 // The factor; `overflows` is set when the planform does not fit even at the smallest.
@@ -95,8 +95,21 @@ void Draw_Planform(PlanRun& run, const Planform& p) {
     const float root_label_x = (r0x + r3x) / 2 - c.Text_Width(root) / 2;
     Print_Dimension_Label(run, root, root_label_x, yc + 1.2f);
 
-    // the name two text lines above the root chord label
-    Print_At(c, p.name, root_label_x, yc + 1.2f - 2 * c.Text_Height(p.name));
+    // the name two text lines above the root chord label; a name that would reach the span's
+    // label (a long one beside a narrow drawing) ends before it, or where its half of the page
+    // has no room for that, goes above the span's label
+    constexpr float Name_Gap = 0.2f;
+    const float name_width = c.Text_Width(p.name);
+    const float span_left = X - c.Text_Width(span) / 2;
+    float name_x = root_label_x;
+    float name_y = yc + 1.2f - 2 * c.Text_Height(p.name);
+    if (name_x + name_width > span_left - Name_Gap) {
+        if (span_left - Name_Gap - name_width >= p.x0 - 1)
+            name_x = span_left - Name_Gap - name_width;
+        else
+            name_y = yc - Name_Gap - c.Text_Height(p.name);
+    }
+    Print_At(c, p.name, name_x, name_y);
 
     if (p.surface.LE_Angle > 0) {
         c.Line(r0x, yc - 1.2f, r0x, yc - 1.2f - o.Tip);
@@ -122,7 +135,7 @@ void Draw_Planform(PlanRun& run, const Planform& p) {
 
 void Print_WHS(PlanRun& run) {
     const GliderDesign& d = run.Glider.Design;
-    Print_Heading(run, 2, plan_text::Wing_Title, {plan_text::Scale_Warning});
+    Print_Heading(run, 2, Said(plan_text::Wing_Title), {Said(plan_text::Scale_Warning)});
 
     // both factors before anything is drawn, the wing's first
     const float height_limit = run.RemainingHeight - 3;
@@ -134,9 +147,9 @@ void Print_WHS(PlanRun& run) {
     if (overflows) Note_Shown_Reduced(run);
 
     const float yc = run.PageHeight - 0.5f * run.RemainingHeight;
-    Draw_Planform(run, {1, yc, wing_s, d.Surfaces[Wing], plan_text::Wing_Name});
-    Draw_Planform(run,
-                  {run.PageWidth / 2 + 1, yc, stab_s, d.Surfaces[Stabilizer], plan_text::Stab_Name});
+    Draw_Planform(run, {1, yc, wing_s, d.Surfaces[Wing], Said(plan_text::Wing_Name)});
+    Draw_Planform(run, {run.PageWidth / 2 + 1, yc, stab_s, d.Surfaces[Stabilizer],
+                        Said(plan_text::Stab_Name)});
 }
 
 }  // namespace vanu

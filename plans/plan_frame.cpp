@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/format.h"
+#include "model/text_mark.h"
 #include "model/units.h"
 #include "plans/clip.h"
 #include "plans/plan_texts.h"
@@ -61,8 +62,9 @@ void Print_Front_Arrow(PlanRun& run, int page) {
     PlanCanvas& c = run.Canvas;
     c.Set_Font_Size(Text_Points);
     c.Set_Bold(false);
-    const float label_width = c.Text_Width(plan_text::Front);
-    const float label_height = c.Text_Height(plan_text::Front);
+    const std::string front = Said(plan_text::Front);
+    const float label_width = c.Text_Width(front);
+    const float label_height = c.Text_Height(front);
     if (page == 1) {
         const float x = run.PageWidth - 0.5f;
         c.Line(x, run.RuleY + 2.5f, x, run.RuleY + 7.5f);
@@ -76,7 +78,7 @@ void Print_Front_Arrow(PlanRun& run, int page) {
         c.Set_Current_X(run.PageWidth / 2 - 2.5f - label_width);
         c.Set_Current_Y(y - label_height / 2);
     }
-    c.Print(plan_text::Front);
+    c.Print(front);
 }
 
 }  // namespace
@@ -116,9 +118,9 @@ void Note_Shown_Reduced(PlanRun& run) {
     c.Set_Font_Size(Note_Points);
     c.Set_Bold(false);
     // in lines inside the page's width, the last one a half line above the footer
-    const std::vector<std::string> lines =
-        Wrapped(c, plan_text::Shown_Reduced, run.PageWidth - 2 * run.HalfLine);
-    const float line = c.Text_Height(plan_text::Shown_Reduced);
+    const std::string note = Said(plan_text::Shown_Reduced);
+    const std::vector<std::string> lines = Wrapped(c, note, run.PageWidth - 2 * run.HalfLine);
+    const float line = c.Text_Height(note);
     float y = run.Footer_Corner.y - run.HalfLine / 2 - line * static_cast<float>(lines.size());
     run.Note_Top = y;
     for (const std::string& text : lines) {
@@ -141,8 +143,10 @@ std::string Dimension_Label(const PlanRun& run, float value) {
 }
 
 std::string Plan_Figure(const PlanRun& run, double value, Quantity quantity, const char* metric_pattern,
-                        const char* metric_unit) {
-    return Figure_Text(value, quantity, run.Glider.Display_Units, metric_pattern, metric_unit);
+                        const char* metric_sentence) {
+    const Units units = run.Glider.Display_Units;
+    if (units == Units::Metric) return Said(metric_sentence, {Format(value, metric_pattern)});
+    return Figure_Text(value, quantity, units, metric_pattern, "");
 }
 
 void Print_Border(PlanRun& run) {
@@ -192,10 +196,11 @@ void Print_Heading(PlanRun& run, int page, const std::string& title,
 
     c.Set_Font_Size(Text_Points);
     // a name too long for the page is cut short, so that the page number stays on it
-    const std::string number = plan_text::Footer_Page + std::to_string(page);
-    const std::string footer =
-        Shortened(c, run.Glider.Design.Glider_Name,
-                  run.PageWidth - 2 * run.HalfLine - c.Text_Width(number)) + number;
+    const std::string number = std::to_string(page);
+    const float words = c.Text_Width(Said(plan_text::Footer, {"", number}));
+    const std::string footer = Said(
+        plan_text::Footer,
+        {Shortened(c, run.Glider.Design.Glider_Name, run.PageWidth - 2 * run.HalfLine - words), number});
     c.Set_Current_X(run.PageWidth - run.HalfLine - c.Text_Width(footer));
     c.Set_Current_Y(run.PageHeight - run.HalfLine - c.Text_Height(footer));
     run.Footer_Corner = {c.Current_X(), c.Current_Y()};

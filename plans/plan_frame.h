@@ -58,10 +58,11 @@ void Note_Shown_Reduced(PlanRun& run);
 std::string Dimension_Label(float value);
 // The same in the units the run's state shows: "4.92 in" in imperial.
 std::string Dimension_Label(const PlanRun& run, float value);
-// A figure of the heading or data lines in the run's units: the metric text as it was, or
-// the value converted with the imperial unit ("0.282 oz", "12.4 mph").
+// A figure of the heading or data lines in the run's units: in metric the number put into
+// `metric_sentence` ("%1 grams") in the language shown, or the value converted with the
+// imperial unit ("0.282 oz", "12.4 mph").
 std::string Plan_Figure(const PlanRun& run, double value, Quantity quantity, const char* metric_pattern,
-                        const char* metric_unit);
+                        const char* metric_sentence);
 
 // The fit-to-page rule: lowers `factor` by 0.05 while `too_big(factor)` holds, but never
 // below 0.05, so that no drawing is reduced to nothing.

@@ -10,7 +10,10 @@ constexpr double Line_Spacing = 1.2;     // of the font size
 }  // namespace
 
 double RecordingCanvas::Model_Width(const std::string& line, float points) {
-    return static_cast<double>(line.size()) * Character_Width * points * Cm_Per_Point;
+    // characters, not the bytes of UTF-8: "ä" takes one cell of the face, as "a" does
+    std::size_t characters = 0;
+    for (const char ch : line) characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return static_cast<double>(characters) * Character_Width * points * Cm_Per_Point;
 }
 
 double RecordingCanvas::Model_Line_Height(float points) {

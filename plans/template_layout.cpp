@@ -7,6 +7,8 @@
 #include <numeric>
 
 #include "model/format.h"
+#include "model/text_mark.h"
+#include "plans/template_texts.h"
 
 namespace vanu {
 
@@ -177,12 +179,9 @@ std::optional<Tiling> Tile(double canvas_width, double canvas_height, const Temp
 }
 
 std::string No_Room_Message(const TemplatePaper& paper, double margin, double overlap) {
-    return std::string("The paper ") + paper.Name + " less margins of " + Format(margin, "0.0") +
-           " mm has no room for the templates: each sheet needs " +
-           Format(Check_Bar_Mm + Bar_Strip_Mm, "0") + " mm by " +
-           Format(Check_Bar_Mm + Info_Band_Mm, "0") +
-           " mm inside its margins, and more than the overlap of " + Format(overlap, "0.0") +
-           " mm.";
+    return Said(template_text::No_Room,
+                {paper.Name, Format(margin, "0.0"), Format(Check_Bar_Mm + Bar_Strip_Mm, "0"),
+                 Format(Check_Bar_Mm + Info_Band_Mm, "0"), Format(overlap, "0.0")});
 }
 
 std::string Column_Letters(int col) {

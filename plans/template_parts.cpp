@@ -8,6 +8,7 @@
 #include "analysis/flight_model.h"
 #include "analysis/panel.h"
 #include "model/format.h"
+#include "model/text_mark.h"
 #include "plans/plan_frame.h"
 #include "model/units.h"
 #include "plans/template_labels.h"
@@ -30,7 +31,7 @@ constexpr double Band_Rise = 1.5;        // mm, the balance band's bracket over 
 double Mm(float cm) { return static_cast<double>(cm) * Mm_Per_Cm; }
 
 PartLabel Label(double x, double y, const char* text, TextAlign align = TextAlign::Left) {
-    return PartLabel{{x, y}, text, Name_Points, false, align};
+    return PartLabel{{x, y}, Said(text), Name_Points, false, align};
 }
 
 // The grain arrow: a shaft from `from` to `to` with a head at each end, as the grain runs
@@ -64,22 +65,21 @@ void Normalise(TemplatePart& part, double& dx, double& dy) {
     part.Height = bottom - top;
 }
 
-std::string Chord_Figures(const char* first, double span, double root, double tip, Units units) {
-    return first + Mm_Text(span, units) + tt::Root_Chord + Mm_Text(root, units) + tt::Tip_Chord +
-           Mm_Text(tip, units);
+std::string Chord_Figures(const char* sizes, double span, double root, double tip, Units units) {
+    return Said(sizes, {Mm_Text(span, units), Mm_Text(root, units), Mm_Text(tip, units)});
 }
 
 // Wing or stabilizer: the whole span laid out left to right, leading edge at the top,
 // the root chord in the middle.
 TemplatePart Planform(const Surface& s, const char* name, const char* id, Units units) {
     TemplatePart part;
-    part.Name = name;
+    part.Name = Said(name);
     part.Id = id;
     // one half's outline in millimetres, the root leading edge at 0
     const Panel::Outline_Of<double> o = Panel_Of(s, Wing).Outline(Mm_Per_Cm, 0.0);
     const double half = o.Tip, b = 2 * half, c = o.Root_TE, tip = s.Taper_Ratio * c;
     const double sweep = o.Tip_LE;
-    part.Figures = Chord_Figures(tt::Span, b, c, tip, units);
+    part.Figures = Chord_Figures(tt::Span_Sizes, b, c, tip, units);
     part.Outline = {{half, 0}, {b, sweep}, {b, o.Tip_TE}, {half, c}, {0, o.Tip_TE}, {0, sweep}};
     double dx = 0, dy = 0;
     Normalise(part, dx, dy);
@@ -113,13 +113,13 @@ TemplatePart Planform(const Surface& s, const char* name, const char* id, Units 
 // Seen from the side: root at the bottom, leading edge to the left.
 TemplatePart Fin(const Surface& s, Units units) {
     TemplatePart part;
-    part.Name = tt::Fin_Name;
+    part.Name = Said(tt::Fin_Name);
     part.Id = tt::Fin_Id;
     // the outline in millimetres, the root leading edge at 0
     const Panel::Outline_Of<double> o = Panel_Of(s, VerticalTail).Outline(Mm_Per_Cm, 0.0);
     const double h = o.Tip, c = o.Root_TE, tip = s.Taper_Ratio * c;
     const double sweep = o.Tip_LE;
-    part.Figures = Chord_Figures(tt::Height, h, c, tip, units);
+    part.Figures = Chord_Figures(tt::Height_Sizes, h, c, tip, units);
     part.Outline = {{0, h}, {sweep, 0}, {o.Tip_TE, 0}, {c, h}};
     double dx = 0, dy = 0;
     Normalise(part, dx, dy);
@@ -145,10 +145,11 @@ TemplatePart Fin(const Surface& s, Units units) {
 TemplatePart Fuselage(const State& state) {
     const GliderDesign& d = state.Design;
     TemplatePart part;
-    part.Name = tt::Fuselage_Name;
+    part.Name = Said(tt::Fuselage_Name);
     part.Id = tt::Fuselage_Id;
     const double length = Mm(d.Fuse_Length), depth = Mm(d.Configuration.Fuse_Depth);
-    part.Figures = tt::Length + Mm_Text(length, state.Display_Units) + tt::Depth + Mm_Text(depth, state.Display_Units);
+    part.Figures = Said(tt::Length_Sizes,
+                        {Mm_Text(length, state.Display_Units), Mm_Text(depth, state.Display_Units)});
     part.Outline = {{0, 0}, {length, 0}, {length, depth}, {0, depth}};
     part.Width = length;
     part.Height = depth;
@@ -216,8 +217,9 @@ std::vector<TemplatePart> Template_Parts(const State& state) {
     parts.push_back(Fin(d.Surfaces[VerticalTail], units));
     parts.push_back(Fuselage(state));
     for (TemplatePart& part : parts) {
-        part.Labels.insert(part.Labels.begin(), PartLabel{{0, 0}, part.Name + ": " + part.Figures,
-                                                          10, true, TextAlign::Left, true});
+        part.Labels.insert(part.Labels.begin(),
+                           PartLabel{{0, 0}, Said(tt::Title, {part.Name, part.Figures}), 10, true,
+                                     TextAlign::Left, true});
         Settle_Labels(part);
     }
     return parts;

@@ -9,6 +9,7 @@
 
 #include "analysis/flight_model.h"
 #include "model/format.h"
+#include "model/text_mark.h"
 #include "plans/clip.h"
 #include "plans/template_pack.h"
 #include "plans/template_texts.h"
@@ -231,7 +232,7 @@ void Draw_Check_Bars(Page& page, const Tiling& t, Units units) {
     }
     page.Font(Small_Points, false);
     if (units != Units::Imperial) {
-        page.Text({x0, y + 2}, tt::Check_Line);
+        page.Text({x0, y + 2}, Said(tt::Check_Line));
         return;
     }
     constexpr double Inch_Gap = 1.5;  // mm between the two bars
@@ -246,7 +247,8 @@ void Draw_Check_Bars(Page& page, const Tiling& t, Units units) {
         page.Line({x0 + at, yi}, {x0 + at, yi + tick}, Furniture_Width);
         page.Line({xi, at}, {xi + tick, at}, Furniture_Width);
     }
-    page.Text({x0, yi + Inch_Tick_Long + 0.6}, tt::Check_Line_Imperial);
+    // its line ends within the band
+    page.Text({x0, yi + Inch_Tick_Long + 0.4}, Said(tt::Check_Line_Imperial));
 }
 
 // The sheet's name, its neighbours (on a sheet of the grid), the design's name in what room
@@ -262,7 +264,7 @@ void Draw_Band(Page& page, const TemplateSheets& sheets, const std::string& labe
     page.Font(Small_Points, false);
     const double right = t.Paper_Width - 2 * t.Margin;
     const std::string name =
-        page.Shortened(sheets.Design_Name + tt::Templates_Title, right - used - Band_Gap);
+        page.Shortened(Said(tt::Templates_Title, {sheets.Design_Name}), right - used - Band_Gap);
     if (!name.empty()) page.Text({right, top}, name, TextAlign::Right);
     Draw_Check_Bars(page, t, sheets.Display_Units);
 }
@@ -270,8 +272,8 @@ void Draw_Band(Page& page, const TemplateSheets& sheets, const std::string& labe
 }  // namespace
 
 std::string Sheet_Label(const Tiling& tiles, int col, int row) {
-    return Sheet_Name(col, row) + tt::Of + std::to_string(tiles.Columns) + tt::Times +
-           std::to_string(tiles.Rows);
+    return Said(tt::Sheet_Of,
+                {Sheet_Name(col, row), std::to_string(tiles.Columns), std::to_string(tiles.Rows)});
 }
 
 bool Print_Template_Sheet(PlanCanvas& canvas, const TemplateSheets& sheets, int col, int row) {
@@ -296,19 +298,21 @@ bool Print_Index_Sheet(PlanCanvas& canvas, const TemplateSheets& sheets) {
     const double width = content.right - content.left;
     page.Font(Label_Points, true);
     MmRect taken{content.left, content.top, content.left, content.top - 1};
-    for (const std::string& line : page.Wrapped(tt::Index_Title + sheets.Design_Name, width))
+    for (const std::string& line : page.Wrapped(Said(tt::Index_Title, {sheets.Design_Name}), width))
         taken = page.Text({content.left, taken.bottom + 1}, line, TextAlign::Left);
     page.Font(Text_Points, false);
     const double blank = static_cast<double>(t.Columns) * t.Rows - t.Sheets;
-    std::string count = Format(t.Sheets, "0") + tt::Index_Sheets + sheets.Paper_Name +
-                        (t.Landscape ? tt::Landscape : tt::Portrait) + ", " +
-                        std::to_string(t.Columns) + tt::Times + std::to_string(t.Rows);
-    if (blank > 0) count += ", " + Format(blank, "0") + tt::Index_Blank;
+    const char* const count_sentence =
+        blank > 0 ? (t.Landscape ? tt::Index_Landscape_Blank : tt::Index_Portrait_Blank)
+                  : (t.Landscape ? tt::Index_Landscape : tt::Index_Portrait);
+    const std::string count =
+        Said(count_sentence, {Format(t.Sheets, "0"), sheets.Paper_Name, std::to_string(t.Columns),
+                              std::to_string(t.Rows), Format(blank, "0")});
     for (const std::string& line : page.Wrapped(count, width))
         taken = page.Text({content.left, taken.bottom + 1}, line, TextAlign::Left);
     page.Font(Small_Points, false);
     for (const char* hint : tt::Index_Hint)
-        for (const std::string& line : page.Wrapped(hint, width))
+        for (const std::string& line : page.Wrapped(Said(hint), width))
             taken = page.Text({content.left, taken.bottom + 0.5}, line, TextAlign::Left);
 
     // the grid of sheets over a small picture of the whole layout; a blank sheet dashed,
@@ -345,7 +349,7 @@ bool Print_Index_Sheet(PlanCanvas& canvas, const TemplateSheets& sheets) {
                         page.Text({a.x + t.Overlap * scale + 1, a.y + t.Overlap * scale + 1}, name);
                 }
     }
-    Draw_Band(page, sheets, tt::Index_Label, std::nullopt);
+    Draw_Band(page, sheets, Said(tt::Index_Label), std::nullopt);
     return canvas.End_Document();
 }
 

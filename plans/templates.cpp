@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "model/format.h"
+#include "model/text_mark.h"
 #include "plans/output_file.h"
 #include "plans/page_canvas.h"
 #include "plans/template_layout.h"
@@ -28,15 +29,14 @@ bool Is_Size(double mm) { return std::isfinite(mm) && mm >= 0 && mm <= Largest_M
 
 std::optional<std::string> Margin_Warning(double margin) {
     if (!(margin < Least_Printable_Margin)) return std::nullopt;
-    return template_text::Margin_Warning_Start + Format(margin, "0.0") +
-           template_text::Margin_Warning_End;
+    return Said(template_text::Margin_Warning, {Format(margin, "0.0")});
 }
 
 std::optional<TemplatePlan> Plan_Templates(const State& state, const TemplateOptions& options,
                                            std::string& error) {
     const TemplatePaper* paper = Find_Template_Paper(options.Paper);
     if (!paper) {
-        error = "Unknown paper size: " + options.Paper;
+        error = Said(template_text::Unknown_Paper, {options.Paper});
         return std::nullopt;
     }
     return Plan_Templates_On(state, *paper, options.Margin, options.Overlap, error);
@@ -47,8 +47,7 @@ std::optional<TemplatePlan> Plan_Templates_On(const State& state, const Template
     const TemplatePaper* paper = &paper_in;
     const TemplateOptions options{paper_in.Name, margin, overlap};
     if (!Is_Size(options.Margin) || !Is_Size(options.Overlap)) {
-        error = "The margin and the overlap must be sizes from 0 to " + Format(Largest_Mm, "0") +
-                " mm.";
+        error = Said(template_text::Sizes_Out_Of_Range, {Format(Largest_Mm, "0")});
         return std::nullopt;
     }
     // Both ways up, the parts taken largest, widest or tallest first: the fewest printed
@@ -58,15 +57,14 @@ std::optional<TemplatePlan> Plan_Templates_On(const State& state, const Template
         if (const MmRect box = Part_Extent(part);
             !std::isfinite(box.left) || !std::isfinite(box.right) || !std::isfinite(box.top) ||
             !std::isfinite(box.bottom)) {
-            error = "The parts have no size that can be printed.";
+            error = Said(template_text::No_Printable_Size);
             return std::nullopt;
         }
     // More sheets than can be made whatever the layout: no layout is sought
     if (const auto grid = Tile_One_Way(0, 0, *paper, options.Margin, options.Overlap, false)) {
         if (Fewest_Sheets_Possible(parts, *grid) > Most_Sheets) {
-            error = "The templates would take more than " + Format(Most_Sheets, "0") +
-                    " sheets of " + paper->Name + "; at most " + Format(Most_Sheets, "0") +
-                    " can be made.";
+            error = Said(template_text::More_Sheets_Than_Made,
+                         {Format(Most_Sheets, "0"), paper->Name, Format(Most_Sheets, "0")});
             return std::nullopt;
         }
     }
@@ -80,8 +78,8 @@ std::optional<TemplatePlan> Plan_Templates_On(const State& state, const Template
             Tile(layout.Width, layout.Height, *paper, options.Margin, options.Overlap, error);
         if (!tiles) return std::nullopt;
         if (tiles->Sheets > Most_Sheets) {
-            error = "The templates would take " + Format(tiles->Sheets, "0") + " sheets of " +
-                    paper->Name + "; at most " + Format(Most_Sheets, "0") + " can be made.";
+            error = Said(template_text::Sheets_Than_Made,
+                         {Format(tiles->Sheets, "0"), paper->Name, Format(Most_Sheets, "0")});
             return std::nullopt;
         }
         Place_Labels(layout, *tiles);
@@ -111,8 +109,8 @@ std::optional<TemplatePlan> Plan_Templates_On(const State& state, const Template
     }
     TemplatePlan& plan = *best;
     if (plan.Tiles.Sheets > Most_Sheets) {
-        error = "The templates would take " + Format(plan.Tiles.Sheets, "0") + " sheets of " +
-                plan.Paper_Name + "; at most " + Format(Most_Sheets, "0") + " can be made.";
+        error = Said(template_text::Sheets_Than_Made,
+                     {Format(plan.Tiles.Sheets, "0"), plan.Paper_Name, Format(Most_Sheets, "0")});
         return std::nullopt;
     }
     return best;
@@ -125,13 +123,13 @@ std::optional<std::string> Write_Templates_Pdf(const State& state, const Templat
                       t.Margin * Points_Per_Mm};
     std::string error;
     const auto canvas = Make_Page_Canvas(PageFormat::Pdf, sheet, Pdf_Dpi,
-                                         state.Design.Glider_Name + template_text::Templates_Title,
+                                         Said(template_text::Templates_Title, {state.Design.Glider_Name}),
                                          Pdf_Dpi, error);
     if (!canvas) return error;
     const TemplateSheets sheets{plan.Layout, t, state.Design.Glider_Name, plan.Paper_Name, state.Display_Units};
     std::vector<std::string> files;
     if (!Print_Template_Sheets(*canvas, sheets) || !canvas->Finish(files, error) || files.size() != 1)
-        return error.empty() ? std::string("The PDF of the templates could not be made.") : error;
+        return error.empty() ? Said(template_text::Pdf_Failed) : error;
     return Replace_File(path, files[0]);
 }
 

@@ -9,9 +9,10 @@ For each language (by default every docs/manual/LANG folder):
 - on each page the same headings at the same levels, in the same order, and the same pictures;
 - every fenced block that shows a vanu-cli command line as in English (vanu-cli speaks English);
 - every text in **bold** is a text the window shows in that language, as it shows it: the
-  translation of an entry of translations/vanu_LANG.ts (without its access key's &, an ending
-  "..." or ":" may be left out, %1..%9 stand for any words), or, for a text the window still
-  shows in English, that English text as the program's sources write it. A menu path
+  translation of an entry of translations/*_LANG.ts, the window's and the plans' (without its
+  access key's &, an ending "..." or ":" may be left out, %1..%9 stand for any words), or, for
+  a text the window still shows in English, that English text as the program's sources write
+  it. A menu path
   "**Datei > Neuer Entwurf**" is checked item by item. So a changed translation fails here
   until the manual follows it.
 """
@@ -71,11 +72,15 @@ def forms(text):
 
 class WindowTexts:
     def __init__(self, source, lang):
-        root = ET.parse(os.path.join(source, "translations", f"vanu_{lang}.ts")).getroot()
+        folder = os.path.join(source, "translations")
+        messages = []
+        for name in sorted(os.listdir(folder)):
+            if name.endswith(f"_{lang}.ts"):
+                messages += ET.parse(os.path.join(folder, name)).getroot().iter("message")
         self.translations = {}
         self.patterns = []
         self.sources = set()
-        for message in root.iter("message"):
+        for message in messages:
             translation = message.find("translation")
             if translation is None or translation.get("type") in ("vanished", "obsolete", "unfinished"):
                 continue

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every text the code marks for translation is translated in German, French and Spanish: copies
+# Every text the code marks for translation is translated in German, French and Spanish, the
+# window's (vanu_*.ts), the printed plans' (plans_*.ts) and the web page's own (web_*.ts): copies
 # of the .ts files are brought up to the tree's texts by lupdate, then no entry may be
-# unfinished or empty. A new text in the code without its translations fails here. The web
-# page's own texts are held to translations/web_*.ts the same way, and the texts it shares with
-# the window (Window_Text in web/src/texts.ts) must be translated texts of the window.
+# unfinished or empty. A new text in the code without its translations fails here. The texts
+# the web page shares with the window (Window_Text in web/src/texts.ts) must be translated texts
+# of the window.
 set -euo pipefail
 source_dir="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp "$source_dir"/translations/vanu_*.ts "$source_dir"/translations/web_*.ts "$work/"
+cp "$source_dir"/translations/vanu_*.ts "$source_dir"/translations/plans_*.ts "$source_dir"/translations/web_*.ts "$work/"
 VANU_TS_DIR="$work" "$source_dir/scripts/update-translations"
 status=0
-for name in vanu_de vanu_fr vanu_es web_de web_fr web_es; do
-    language="${name#*_}"
+for name in vanu_de vanu_fr vanu_es plans_de plans_fr plans_es web_de web_fr web_es; do
     file="$work/$name.ts"
     [ -f "$file" ] || { echo "missing: translations/$name.ts"; status=1; continue; }
     # entries of texts no longer in the code are not shown, whatever their state

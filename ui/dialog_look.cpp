@@ -2,12 +2,15 @@
 #include "ui/dialog_look.h"
 
 #include <QColor>
-#include <QFont>
 #include <QEvent>
+#include <QFont>
+#include <QLayout>
+#include <QMargins>
 #include <QMenu>
 #include <QTimer>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/main/twips.h"
 
@@ -91,6 +94,36 @@ protected:
 }  // namespace
 
 void Refuse_Minimize(QWidget* dialog) { dialog->installEventFilter(new MinimizeRefusal(dialog)); }
+
+namespace {
+
+// Before the window's layout takes a new text or size in, the least height that text needs at
+// the window's width; a least height set here is one the layout keeps.
+class WrappedTextsKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
+            auto* window = static_cast<QWidget*>(watched);
+            QLayout* layout = window->layout();
+            if (layout && layout->hasHeightForWidth()) {
+                // the least height of each item, the wrapped texts' at the width they get
+                const QMargins margins = layout->contentsMargins();
+                const int width = window->width() - margins.left() - margins.right();
+                const int needs = std::max(layout->minimumHeightForWidth(width) + margins.top() + margins.bottom(),
+                                           layout->totalMinimumSize().height());
+                if (needs != window->minimumHeight()) window->setMinimumHeight(needs);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void Keep_Wrapped_Texts_Whole(QWidget* window) { window->installEventFilter(new WrappedTextsKeeper(window)); }
 
 Qt::WindowFlags Dialog_Frame() {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The common look of the main window's dialogs: sizes in twips, Arial, the grey face.
+// The common look of the main window's dialogs: sizes in twips, Arial, the grey face; and the
+// height the program's windows keep for their wrapped texts.
 #pragma once
 
 #include <Qt>
@@ -36,5 +37,10 @@ Qt::WindowFlags Dialog_Frame();
 // it would leave the main window waiting for it with no way to reach it (some window managers
 // minimise the main window with it).
 void Refuse_Minimize(QWidget* dialog);
+
+// Keeps a window with a layout at least as high as its wrapped texts need at its width, the
+// window growing with them: a window's layout gives it only the least size of each text, one
+// line high, so a narrowed window, or a longer text, would cut their lines off.
+void Keep_Wrapped_Texts_Whole(QWidget* window);
 
 }  // namespace vanu

@@ -125,6 +125,10 @@ def build_language(source, out, lang, english_source):
 
 def main(source, out):
     problems = build_language(source, out, "en", source)
+    for folder in sorted(os.listdir(source)):
+        path = os.path.join(source, folder)
+        if folder not in LANGUAGES and os.path.isdir(path) and any(f.endswith(".md") for f in os.listdir(path)):
+            problems.append(f"{folder}/: a translation this build does not know (add it to LANGUAGES)")
     for lang in LANGUAGES:
         folder = os.path.join(source, lang)
         if lang != "en" and os.path.isdir(folder):

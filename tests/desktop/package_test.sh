@@ -24,6 +24,7 @@ for path in usr/bin/vanu usr/bin/vanu-cli usr/share/applications/org.vanu.Vanu.d
             usr/share/doc/vanu/manual/index.html usr/share/doc/vanu/manual/tutorial.html \
             usr/share/doc/vanu/manual/de/index.html usr/share/doc-base/vanu-manual-de \
             usr/share/doc/vanu/manual/fr/index.html usr/share/doc-base/vanu-manual-fr \
+            usr/share/doc/vanu/manual/es/index.html usr/share/doc-base/vanu-manual-es \
             usr/share/bash-completion/completions/vanu-cli usr/share/zsh/vendor-completions/_vanu-cli \
             usr/share/fish/vendor_completions.d/vanu-cli.fish usr/share/doc-base/vanu-manual \
             usr/share/vanu/default.cfg usr/share/vanu/samples/dart.vn; do

@@ -286,13 +286,17 @@ QStringList Menu_Faults(QMainWindow* window) {
     return faults.lines;
 }
 
+// A window, or a message box, fits on the least screen, its frame included.
+QStringList Beyond_Screen(QWidget* window) {
+    const QSize outer = window->frameGeometry().size();
+    if (outer.width() <= Least_Screen.width() && outer.height() <= Least_Screen.height()) return {};
+    return {QString("%1 is %2x%3, more than the screen").arg(Where(window)).arg(outer.width()).arg(outer.height())};
+}
+
 // A message box fits on the least screen, and its text is shown whole.
 QStringList Box_Faults(QMessageBox* box) {
     QStringList faults = All_Faults(box);
-    const QSize outer = box->frameGeometry().size();
-    if (outer.width() > Least_Screen.width() || outer.height() > Least_Screen.height())
-        faults << QString("%1: \"%2\" is %3x%4, more than the screen")
-                      .arg(Where(box), box->text()).arg(outer.width()).arg(outer.height());
+    if (!Beyond_Screen(box).isEmpty()) faults << Beyond_Screen(box).front() + ": \"" + box->text() + "\"";
     return faults;
 }
 
@@ -340,7 +344,7 @@ void Measure_Modal(const QString& name, QStringList& faults, const std::function
         QCoreApplication::processEvents();
         faults << All_Faults(dialog);
         To_Least_Size(dialog);
-        faults << All_Faults(dialog);
+        faults << All_Faults(dialog) << Beyond_Screen(dialog);
         static_cast<QDialog*>(dialog)->reject();
     });
     open();
@@ -348,14 +352,22 @@ void Measure_Modal(const QString& name, QStringList& faults, const std::function
 
 TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
     test::Watchdog watchdog(60000);
-    bool imperial = true;
+    struct Pass {
+        bool least, imperial;
+        bool nose_light;  // a design that does not fly, so the windows offer their remedies
+    };
     // the least size also in imperial units, whose captions differ
-    for (const bool least : {false, true, true}) {
-        imperial = !imperial && least;
+    for (const Pass pass : {Pass{false, false, false}, Pass{true, false, false}, Pass{true, true, false},
+                            Pass{false, false, true}, Pass{true, true, true}}) {
+        const bool least = pass.least, imperial = pass.imperial;
         State state;
         auto window = std::make_unique<frmMain>(state);
         window->Start(dir_.path().toStdString());
         if (imperial) window->Action("mnuImperial")->trigger();
+        if (pass.nose_light) {
+            Bar_Value(state, MainTab, NoseMassBar) = state.Limits(MainTab, NoseMassBar, Limit_Min);
+            window->Render();
+        }
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         if (least) window->resize(window->minimumSize().expandedTo(window->minimumSizeHint()));
@@ -367,6 +379,7 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
             QCoreApplication::processEvents();
             faults << All_Faults(window.get());
         }
+        faults << Beyond_Screen(window.get());
         for (const char* item : {"mnuBalance", "mnuMap", "mnuThrow", "mnuMakeItFly", "mnuManual"}) {
             window->Action(item)->trigger();
             QCoreApplication::processEvents();
@@ -386,7 +399,7 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible() && top != window.get()) {
                 if (least) To_Least_Size(top);
-                faults << All_Faults(top);
+                faults << All_Faults(top) << Beyond_Screen(top);
             }
         // why O&K refused a box, beside the boxes
         config.txtConfig_Filename->setText("no");
@@ -406,7 +419,8 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
         Measure_Modal("frmTemplateOptions", faults, [&] { Run_Template_Options(window.get(), state, "A4", "Letter"); });
         faults.removeDuplicates();
         EXPECT_TRUE(faults.isEmpty()) << Language().toStdString() << (least ? ", least size" : ", default size")
-                                      << (imperial ? ", imperial:\n" : ":\n") << faults.join('\n').toStdString();
+                                      << (imperial ? ", imperial" : "") << (pass.nose_light ? ", no nose mass:\n" : ":\n")
+                                      << faults.join('\n').toStdString();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != window.get()) top->hide();
     }

@@ -20,7 +20,7 @@ namespace {
 using test::WindowTest;
 
 // the languages the manual is translated into
-const char* const Manual_Languages[] = {"de", "fr"};
+const char* const Manual_Languages[] = {"de", "fr", "es"};
 
 class ManualTest : public WindowTest {};
 
@@ -78,6 +78,9 @@ TEST(ManualPages, EachLanguageHasItsOwnManual) {
         const QString index = Manual_Index(language);
         EXPECT_TRUE(index.endsWith("/manual/" + language + "/index.html")) << index.toStdString();
         EXPECT_EQ(QFileInfo(index).dir().entryList({"*.html"}, QDir::Files), pages) << language.toStdString();
+        QFile page(index);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(page.readAll().contains("<html lang=\"" + language.toUtf8() + "\">")) << language.toStdString();
     }
     EXPECT_EQ(Manual_Index("pt"), Manual_Index());
 }

@@ -19,6 +19,7 @@
 #include "model/format.h"
 #include "ui/balance/balance_texts.h"
 #include "ui/balance/lattice_figures.h"
+#include "ui/dialog_look.h"
 #include "ui/language/language.h"
 
 namespace vanu {
@@ -38,6 +39,7 @@ frmBalance::frmBalance(State& state, std::function<void()> changed, QWidget* par
     setObjectName("frmBalance");
     setWindowTitle(Tr(bt::Title));
     auto* column = new QVBoxLayout(this);
+    Keep_Wrapped_Texts_Whole(this);
 
     auto* margin_row = new QHBoxLayout;
     auto* margin_label = new QLabel(Tr(bt::Margin_Label), this);

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "analysis/make_it_fly.h"
 #include "app/history.h"
 #include "app/make_it_fly.h"
 #include "app/make_it_fly_texts.h"
+#include "ui/dialog_look.h"
 #include "ui/fix/fix_worker.h"
 
 #include "ui/language/language.h"
@@ -22,6 +22,8 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
+constexpr int Least_Text_Width = 48;  // average characters
+
 }  // namespace
 
 frmFix::frmFix(State& state, std::function<void()> changed, QWidget* parent)
@@ -31,6 +33,8 @@ frmFix::frmFix(State& state, std::function<void()> changed, QWidget* parent)
     setObjectName("frmFix");
     setWindowTitle(Tr(texts::Fix_Window_Title));
     auto* column = new QVBoxLayout(this);
+    // the window grows with the rows of an answer, never cutting one off
+    Keep_Wrapped_Texts_Whole(this);
     verdict_ = new QLabel(this);
     verdict_->setObjectName("lblVerdict");
     verdict_->setWordWrap(true);
@@ -55,6 +59,8 @@ frmFix::frmFix(State& state, std::function<void()> changed, QWidget* parent)
     blocked_->setObjectName("lblBlocked");
     blocked_->setWordWrap(true);
     column->addWidget(blocked_);
+    // a narrowed window keeps its texts some words wide, so its least size stays on the screen
+    for (QLabel* text : findChildren<QLabel*>()) text->setMinimumWidth(Least_Text_Width * fontMetrics().averageCharWidth());
     column->addStretch(1);
     auto* bottom = new QHBoxLayout;
     auto* close_button = new QPushButton(Tr(texts::Fix_Close), this);
@@ -111,22 +117,6 @@ void frmFix::Show_Result() {
     const std::string blocked = shown_ ? Fix_Blocked_Text(*result_, options) : std::string();
     blocked_->setText(Q(blocked));
     blocked_->setVisible(!blocked.empty());
-    Keep_Texts_Whole();
-}
-
-void frmFix::Keep_Texts_Whole() {
-    // The window grows with the rows of an answer, never cutting one off: a window's layout
-    // gives it the least size of each line of text, not the height the wrapped lines need at
-    // its width, so that height is its least height.
-    if (!layout()->hasHeightForWidth()) return;
-    layout()->activate();
-    const int needs = layout()->totalHeightForWidth(width());
-    if (needs != minimumHeight()) setMinimumHeight(std::max(needs, layout()->totalMinimumSize().height()));
-}
-
-void frmFix::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    Keep_Texts_Whole();
 }
 
 void frmFix::Apply(int k) {

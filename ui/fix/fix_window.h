@@ -37,12 +37,7 @@ public:
     const Fix_Result* Shown() const { return shown_ ? result_.get() : nullptr; }
     long Answers_Shown() const { return answers_; }
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
-    // The least height the wrapped texts need at the window's width.
-    void Keep_Texts_Whole();
     void Arrived(std::shared_ptr<const Fix_Answer> answer);
     void Show_Result();
     void Apply(int k);

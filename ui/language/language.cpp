@@ -12,8 +12,11 @@ namespace vanu {
 
 namespace {
 
-// the program's own translations are resources of the program
+// the program's own translations are resources of the program: the window's, and the plans'
+// and templates' it prints (the texts the plans compose, under a context of their own)
 QString Program_Translation(const QString& code) { return ":/i18n/vanu_" + code + ".qm"; }
+QString Plans_Translation(const QString& code) { return ":/i18n/plans_" + code + ".qm"; }
+constexpr const char* Plans_Context = "Plans";
 
 const char* const Caption_Pattern = QT_TRANSLATE_NOOP("Vanu", "%1:");
 const char* const Change_Text =
@@ -22,10 +25,14 @@ const char* const Change_Text =
 // the code of the installed translation, empty while the window speaks English
 QString installed_language;
 
-// the core's composed texts (the report, the windows' sentences) in the window's language
-std::string Window_Language_Text(std::string_view english) { return Tr(english).toStdString(); }
-
 }  // namespace
+
+std::string Window_Language_Text(std::string_view english) {
+    const std::string text(english);
+    const QString window = Tr(text.c_str());
+    if (window != QString::fromStdString(text) || text.empty()) return window.toStdString();
+    return QCoreApplication::translate(Plans_Context, text.c_str()).toStdString();
+}
 
 QString Tr(const char* text) { return QCoreApplication::translate(Text_Context, text); }
 
@@ -83,6 +90,8 @@ void Install_Language(const std::string& setting) {
         QCoreApplication::installTranslator(own);
         installed_language = code;
     }
+    auto* plans = new QTranslator(QCoreApplication::instance());
+    if (plans->load(Plans_Translation(code))) QCoreApplication::installTranslator(plans);
     // the standard dialogs' buttons and the file dialog speak the same language
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -32,6 +32,10 @@ QString Tr_Status(const std::string& text);
 // A statistics pane's lines, "label<TAB>figure" each, with the labels translated.
 QString Tr_Pane(const std::string& pane);
 
+// The lookup the core composes its texts through (Said()) once a language is installed: the
+// window's translation of the text, else the plans' one, else the English as it is.
+std::string Window_Language_Text(std::string_view english);
+
 // The translation a setting names: "de", "fr" or "es"; empty for English. "system" follows
 // the locale, and a locale the program has no translation for gets English.
 QString Language_Code(const std::string& setting, const QLocale& system = QLocale::system());

@@ -14,6 +14,7 @@
 #include "app/history.h"
 #include "analysis/map_fields.h"
 #include "plans/map_picture.h"
+#include "ui/dialog_look.h"
 #include "ui/main/window_texts.h"
 #include "ui/map/map_texts.h"
 #include "ui/map/map_view.h"
@@ -57,6 +58,7 @@ frmMap::frmMap(State& state, std::function<void()> changed, QWidget* parent)
     setObjectName("frmMap");
     setWindowTitle(Tr(mt::Title));
     auto* column = new QVBoxLayout(this);
+    Keep_Wrapped_Texts_Whole(this);
 
     auto* choosers = new QHBoxLayout;
     for (bool across : {true, false}) {

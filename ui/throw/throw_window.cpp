@@ -13,6 +13,7 @@
 
 #include "app/history.h"
 #include "app/throw_it.h"
+#include "ui/dialog_look.h"
 #include "ui/throw/throw_view.h"
 #include "ui/throw/throw_window_texts.h"
 #include "ui/throw/throw_worker.h"
@@ -53,6 +54,7 @@ frmThrow::frmThrow(State& state, QWidget* parent)
     setObjectName("frmThrow");
     setWindowTitle(Tr(wt::Title));
     auto* column = new QVBoxLayout(this);
+    Keep_Wrapped_Texts_Whole(this);
 
     view_ = new Throw_View(this);
     column->addWidget(view_, 1);
