@@ -3,13 +3,13 @@
 
 #include "app/texts.h"
 #include "model/format.h"
+#include "model/text_mark.h"
 
 namespace vanu {
 
 namespace {
 
-const std::string Many_Sheets_Start = "The full-size templates take ";
-const std::string Many_Sheets_End = " sheets. Print them all?";
+const char* const Many_Sheets = VANU_TEXT("Vanu", "The full-size templates take %1 sheets. Print them all?");
 
 }  // namespace
 
@@ -22,7 +22,7 @@ std::optional<PlansRefusal> Plans_Refusal(const State& state) {
 
 std::optional<std::string> Many_Sheets_Question(double sheets) {
     if (!(sheets > Sheets_Without_Asking)) return std::nullopt;
-    return Many_Sheets_Start + Format(sheets, "0") + Many_Sheets_End;
+    return Said(Many_Sheets, {Format(sheets, "0")});
 }
 
 std::string Not_Printed_Reason(const PrintReport& report, const std::string& failed) {

@@ -9,30 +9,31 @@
 #include "app/recent_designs.h"
 #include "app/refusals.h"
 #include "app/texts.h"
+#include "model/text_mark.h"
 
 namespace vanu {
 
 namespace {
 
-const std::string Templates_Title = "Print Full-Size Templates";
-const std::string Templates_Not_Printed = "The templates could not be printed.";
-const std::string Offer_Pdf = "Save the templates as a PDF file instead?";
-const std::string Save_Pdf_Title = "Save Templates As PDF...";
-const std::string Pdf_Failed = "The templates could not be saved:";
+const std::string Templates_Title = VANU_TEXT("Vanu", "Print Full-Size Templates");
+const std::string Templates_Not_Printed = VANU_TEXT("Vanu", "The templates could not be printed.");
+const std::string Offer_Pdf = VANU_TEXT("Vanu", "Save the templates as a PDF file instead?");
+const std::string Save_Pdf_Title = VANU_TEXT("Vanu", "Save Templates As PDF...");
+const std::string Pdf_Failed = VANU_TEXT("Vanu", "The templates could not be saved:");
 const std::string Templates_Suffix = " templates.pdf";
 
-const std::string Export_Title = "Export Outlines";
+const std::string Export_Title = VANU_TEXT("Vanu", "Export Outlines");
 const std::string Export_Filter =
     "DXF Files (*.dxf)|*.dxf|SVG Files (*.svg)|*.svg|All Files (*.*)|*.*";
 const std::string Dxf_Extension = ".dxf";
-const std::string Export_Failed = "The outlines could not be exported:";
+const std::string Export_Failed = VANU_TEXT("Vanu", "The outlines could not be exported:");
 const std::string Outlines_File_Name = "outlines";  // when the glider's name makes none
 
-const std::string Aero_Title = "Export for AVL / XFLR5";
+const std::string Aero_Title = VANU_TEXT("Vanu", "Export for AVL / XFLR5");
 const std::string Aero_Filter =
     "AVL Files (*.avl)|*.avl|XFLR5 Plane Files (*.xml)|*.xml|All Files (*.*)|*.*";
 const std::string Avl_Extension = ".avl";
-const std::string Aero_Failed = "The design could not be exported:";
+const std::string Aero_Failed = VANU_TEXT("Vanu", "The design could not be exported:");
 const std::string Aero_File_Name = "glider";  // when the glider's name makes none
 
 // The message of Print Plans for a design that is not flyable or not named.

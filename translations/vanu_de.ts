@@ -1530,5 +1530,109 @@
         <source>Vertical Tail Leading Edge Sweep Angle: </source>
         <translation>Pfeilung der Vorderkante des Seitenleitwerks: </translation>
     </message>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation>Es ist kein Standarddrucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The plans could not be started on the device.</source>
+        <translation>Die Pläne konnten auf dem Gerät nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the page.</source>
+        <translation>Der Drucker konnte die Seite nicht fertigstellen.</translation>
+    </message>
+    <message>
+        <source>The file could not be finished.</source>
+        <translation>Die Datei konnte nicht fertiggestellt werden.</translation>
+    </message>
+    <message>
+        <source>The plans need the program&apos;s fonts, which are not loaded.</source>
+        <translation>Die Pläne brauchen die Schriften des Programms, die nicht geladen sind.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the plans was not printed. %2</source>
+        <translation>Seite %1 der Pläne wurde nicht gedruckt. %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: %2</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an: %2</translation>
+    </message>
+    <message>
+        <source>The print system could not be asked about the job on %1: %2 could not be loaded.</source>
+        <translation>Das Drucksystem konnte nicht nach dem Auftrag auf %1 gefragt werden: %2 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The print system aborted the job on %1.</source>
+        <translation>Das Drucksystem hat den Auftrag auf %1 abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The print system aborted the job on %1: %2</source>
+        <translation>Das Drucksystem hat den Auftrag auf %1 abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>The print system cancelled the job on %1.</source>
+        <translation>Das Drucksystem hat den Auftrag auf %1 storniert.</translation>
+    </message>
+    <message>
+        <source>The print system cancelled the job on %1: %2</source>
+        <translation>Das Drucksystem hat den Auftrag auf %1 storniert: %2</translation>
+    </message>
+    <message>
+        <source>The print system did not take the job on %1: %2</source>
+        <translation>Das Drucksystem hat den Auftrag auf %1 nicht angenommen: %2</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>The templates need the program&apos;s fonts, which are not loaded.</source>
+        <translation>Die Schablonen brauchen die Schriften des Programms, die nicht geladen sind.</translation>
+    </message>
+    <message>
+        <source>The templates were not printed. %1</source>
+        <translation>Die Schablonen wurden nicht gedruckt. %1</translation>
+    </message>
+    <message>
+        <source>The full-size templates take %1 sheets. Print them all?</source>
+        <translation>Die Schablonen in Originalgröße brauchen %1 Blätter. Alle drucken?</translation>
+    </message>
+    <message>
+        <source>The templates could not be printed.</source>
+        <translation>Die Schablonen konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Save the templates as a PDF file instead?</source>
+        <translation>Die Schablonen stattdessen als PDF-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save Templates As PDF...</source>
+        <translation>Schablonen als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>The templates could not be saved:</source>
+        <translation>Die Schablonen konnten nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Export Outlines</source>
+        <translation>Umrisse exportieren</translation>
+    </message>
+    <message>
+        <source>The outlines could not be exported:</source>
+        <translation>Die Umrisse konnten nicht exportiert werden:</translation>
+    </message>
+    <message>
+        <source>Export for AVL / XFLR5</source>
+        <translation>Für AVL / XFLR5 exportieren</translation>
+    </message>
+    <message>
+        <source>The design could not be exported:</source>
+        <translation>Der Entwurf konnte nicht exportiert werden:</translation>
+    </message>
 </context>
 </TS>

@@ -1530,5 +1530,109 @@
         <source>Vertical Tail Leading Edge Sweep Angle: </source>
         <translation>Flecha del borde de ataque de la deriva: </translation>
     </message>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation>No hay ninguna impresora predeterminada configurada.</translation>
+    </message>
+    <message>
+        <source>The plans could not be started on the device.</source>
+        <translation>No se pudieron empezar los planos en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the page.</source>
+        <translation>La impresora no pudo terminar la página.</translation>
+    </message>
+    <message>
+        <source>The file could not be finished.</source>
+        <translation>No se pudo terminar el archivo.</translation>
+    </message>
+    <message>
+        <source>The plans need the program&apos;s fonts, which are not loaded.</source>
+        <translation>Los planos necesitan las fuentes del programa, que no están cargadas.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the plans was not printed. %2</source>
+        <translation>La página %1 de los planos no se imprimió. %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs.</source>
+        <translation>La impresora %1 no acepta trabajos.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: %2</source>
+        <translation>La impresora %1 no acepta trabajos: %2</translation>
+    </message>
+    <message>
+        <source>The print system could not be asked about the job on %1: %2 could not be loaded.</source>
+        <translation>No se pudo consultar al sistema de impresión por el trabajo en %1: no se pudo cargar %2.</translation>
+    </message>
+    <message>
+        <source>The print system aborted the job on %1.</source>
+        <translation>El sistema de impresión abortó el trabajo en %1.</translation>
+    </message>
+    <message>
+        <source>The print system aborted the job on %1: %2</source>
+        <translation>El sistema de impresión abortó el trabajo en %1: %2</translation>
+    </message>
+    <message>
+        <source>The print system cancelled the job on %1.</source>
+        <translation>El sistema de impresión canceló el trabajo en %1.</translation>
+    </message>
+    <message>
+        <source>The print system cancelled the job on %1: %2</source>
+        <translation>El sistema de impresión canceló el trabajo en %1: %2</translation>
+    </message>
+    <message>
+        <source>The print system did not take the job on %1: %2</source>
+        <translation>El sistema de impresión no aceptó el trabajo en %1: %2</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazado</translation>
+    </message>
+    <message>
+        <source>The templates need the program&apos;s fonts, which are not loaded.</source>
+        <translation>Las plantillas necesitan las fuentes del programa, que no están cargadas.</translation>
+    </message>
+    <message>
+        <source>The templates were not printed. %1</source>
+        <translation>Las plantillas no se imprimieron. %1</translation>
+    </message>
+    <message>
+        <source>The full-size templates take %1 sheets. Print them all?</source>
+        <translation>Las plantillas a tamaño real ocupan %1 hojas. ¿Imprimirlas todas?</translation>
+    </message>
+    <message>
+        <source>The templates could not be printed.</source>
+        <translation>No se pudieron imprimir las plantillas.</translation>
+    </message>
+    <message>
+        <source>Save the templates as a PDF file instead?</source>
+        <translation>¿Guardar las plantillas como archivo PDF en su lugar?</translation>
+    </message>
+    <message>
+        <source>Save Templates As PDF...</source>
+        <translation>Guardar plantillas como PDF...</translation>
+    </message>
+    <message>
+        <source>The templates could not be saved:</source>
+        <translation>No se pudieron guardar las plantillas:</translation>
+    </message>
+    <message>
+        <source>Export Outlines</source>
+        <translation>Exportar contornos</translation>
+    </message>
+    <message>
+        <source>The outlines could not be exported:</source>
+        <translation>No se pudieron exportar los contornos:</translation>
+    </message>
+    <message>
+        <source>Export for AVL / XFLR5</source>
+        <translation>Exportar para AVL / XFLR5</translation>
+    </message>
+    <message>
+        <source>The design could not be exported:</source>
+        <translation>No se pudo exportar el diseño:</translation>
+    </message>
 </context>
 </TS>

@@ -1530,5 +1530,109 @@
         <source>Vertical Tail Leading Edge Sweep Angle: </source>
         <translation>Flèche du bord d&apos;attaque de la dérive : </translation>
     </message>
+    <message>
+        <source>No default printer is set up.</source>
+        <translation>Aucune imprimante par défaut n&apos;est configurée.</translation>
+    </message>
+    <message>
+        <source>The plans could not be started on the device.</source>
+        <translation>Les plans n&apos;ont pas pu être commencés sur le périphérique.</translation>
+    </message>
+    <message>
+        <source>The printer could not finish the page.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu terminer la page.</translation>
+    </message>
+    <message>
+        <source>The file could not be finished.</source>
+        <translation>Le fichier n&apos;a pas pu être terminé.</translation>
+    </message>
+    <message>
+        <source>The plans need the program&apos;s fonts, which are not loaded.</source>
+        <translation>Les plans ont besoin des polices du programme, qui ne sont pas chargées.</translation>
+    </message>
+    <message>
+        <source>Page %1 of the plans was not printed. %2</source>
+        <translation>La page %1 des plans n&apos;a pas été imprimée. %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte aucune tâche.</translation>
+    </message>
+    <message>
+        <source>The printer %1 takes no jobs: %2</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte aucune tâche : %2</translation>
+    </message>
+    <message>
+        <source>The print system could not be asked about the job on %1: %2 could not be loaded.</source>
+        <translation>Le système d&apos;impression n&apos;a pas pu être interrogé sur la tâche sur %1 : %2 n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>The print system aborted the job on %1.</source>
+        <translation>Le système d&apos;impression a interrompu la tâche sur %1.</translation>
+    </message>
+    <message>
+        <source>The print system aborted the job on %1: %2</source>
+        <translation>Le système d&apos;impression a interrompu la tâche sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>The print system cancelled the job on %1.</source>
+        <translation>Le système d&apos;impression a annulé la tâche sur %1.</translation>
+    </message>
+    <message>
+        <source>The print system cancelled the job on %1: %2</source>
+        <translation>Le système d&apos;impression a annulé la tâche sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>The print system did not take the job on %1: %2</source>
+        <translation>Le système d&apos;impression n&apos;a pas accepté la tâche sur %1 : %2</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>refusée</translation>
+    </message>
+    <message>
+        <source>The templates need the program&apos;s fonts, which are not loaded.</source>
+        <translation>Les gabarits ont besoin des polices du programme, qui ne sont pas chargées.</translation>
+    </message>
+    <message>
+        <source>The templates were not printed. %1</source>
+        <translation>Les gabarits n&apos;ont pas été imprimés. %1</translation>
+    </message>
+    <message>
+        <source>The full-size templates take %1 sheets. Print them all?</source>
+        <translation>Les gabarits grandeur nature prennent %1 feuilles. Les imprimer toutes ?</translation>
+    </message>
+    <message>
+        <source>The templates could not be printed.</source>
+        <translation>Les gabarits n&apos;ont pas pu être imprimés.</translation>
+    </message>
+    <message>
+        <source>Save the templates as a PDF file instead?</source>
+        <translation>Enregistrer plutôt les gabarits en fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Save Templates As PDF...</source>
+        <translation>Enregistrer les gabarits en PDF...</translation>
+    </message>
+    <message>
+        <source>The templates could not be saved:</source>
+        <translation>Les gabarits n&apos;ont pas pu être enregistrés :</translation>
+    </message>
+    <message>
+        <source>Export Outlines</source>
+        <translation>Exporter les contours</translation>
+    </message>
+    <message>
+        <source>The outlines could not be exported:</source>
+        <translation>Les contours n&apos;ont pas pu être exportés :</translation>
+    </message>
+    <message>
+        <source>Export for AVL / XFLR5</source>
+        <translation>Exporter pour AVL / XFLR5</translation>
+    </message>
+    <message>
+        <source>The design could not be exported:</source>
+        <translation>Le modèle n&apos;a pas pu être exporté :</translation>
+    </message>
 </context>
 </TS>

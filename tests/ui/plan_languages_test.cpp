@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/refusals.h"
 #include "model/text_mark.h"
 #include "plans/clip.h"
 #include "plans/plan_fixture.h"
@@ -26,6 +27,7 @@
 #include "plans/templates.h"
 #include "qt_main.h"
 #include "ui/language/language.h"
+#include "ui/print/print_system.h"
 
 namespace vanu {
 namespace {
@@ -349,6 +351,30 @@ TEST(PlanLanguages, ThePdfsTheWindowSavesAreInItsLanguage) {
         EXPECT_NE(template_text.find(words), std::string::npos) << words << "\n" << template_text;
     const std::string info = pdf_fixture::Shell("pdfinfo '" + templates + "' 2>/dev/null");
     EXPECT_NE(info.find("Dart: Schablonen in Originalgröße"), std::string::npos) << info;
+}
+
+// The messages of printing and saving the plans and templates read in the window's language,
+// each sentence with its figures; in English they are as they were.
+TEST(PlanLanguages, ThePrintMessagesSpeakTheWindowsLanguage) {
+    PrinterDefaults refusing;
+    refusing.Found = true;
+    refusing.Name = "PDF";
+    refusing.Accepting = false;
+    refusing.State_Message = "paused";
+    const std::string offer = "The templates could not be printed.\r\n\r\nSave the templates as a PDF file instead?";
+    EXPECT_EQ(Many_Sheets_Question(160), "The full-size templates take 160 sheets. Print them all?");
+    EXPECT_EQ(Printer_Refuses(refusing), "The printer PDF takes no jobs: paused");
+    const Speaking german("de");
+    EXPECT_EQ(Many_Sheets_Question(160), "Die Schablonen in Originalgröße brauchen 160 Blätter. Alle drucken?");
+    EXPECT_EQ(Printer_Refuses(refusing), "Der Drucker PDF nimmt keine Aufträge an: paused");
+    EXPECT_EQ(Tr_Lines(offer).toStdString(),
+              "Die Schablonen konnten nicht gedruckt werden.\r\n\r\nDie Schablonen stattdessen als PDF-Datei speichern?");
+    EXPECT_EQ(Margin_Warning(2).value_or(""),
+              "ein Rand von 2.0 mm ist kleiner als 3 mm: die meisten Drucker drucken nicht so nah an der Kante, "
+              "und was dort liegt, geht verloren");
+    std::string error;
+    EXPECT_FALSE(Plan_Templates(plan_test::Dart(), {"A4", 2000, 10}, error));
+    EXPECT_EQ(error, "Rand und Überlappung müssen zwischen 0 und 1000 mm liegen.");
 }
 
 // Install_Language puts the plans' translations beside the window's: the core's texts of the

@@ -7,7 +7,7 @@ namespace vanu {
 
 namespace {
 
-constexpr const char* No_Printer = "No default printer is set up.";
+constexpr const char* No_Printer = QT_TRANSLATE_NOOP("Vanu", "No default printer is set up.");
 
 }  // namespace
 

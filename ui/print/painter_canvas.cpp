@@ -53,7 +53,7 @@ bool PainterCanvas::Ready() {
     if (document_failed_) return false;
     if (!painter_.isActive()) {
         if (!painter_.begin(device_)) {
-            Fail("The plans could not be started on the device.");
+            Fail(QT_TRANSLATE_NOOP("Vanu", "The plans could not be started on the device."));
             return false;
         }
         page_pending_ = false;
@@ -140,7 +140,7 @@ bool PainterCanvas::Finish_Document() {
     bool ok = !document_failed_;
     if (documents_ == Documents::Separate_Jobs) {
         if (painter_.isActive() && !painter_.end()) {
-            Fail("The printer could not finish the page.");
+            Fail(QT_TRANSLATE_NOOP("Vanu", "The printer could not finish the page."));
             ok = false;
         }
         document_failed_ = false;
@@ -151,7 +151,8 @@ bool PainterCanvas::Finish_Document() {
 }
 
 bool PainterCanvas::Finish() {
-    if (painter_.isActive() && !painter_.end()) Fail("The file could not be finished.");
+    if (painter_.isActive() && !painter_.end())
+        Fail(QT_TRANSLATE_NOOP("Vanu", "The file could not be finished."));
     return error_.empty();
 }
 

@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 
 #include "plans/pages.h"
+#include "ui/language/language.h"
 #include "ui/print/default_printer.h"
 #include "ui/print/painter_canvas.h"
 #include "ui/print/print_system.h"
@@ -13,12 +14,14 @@ namespace vanu {
 namespace {
 
 // Texts of the failures the window passes on to the user.
-constexpr const char* No_Fonts = "The plans need the program's fonts, which are not loaded.";
+constexpr const char* No_Fonts =
+    QT_TRANSLATE_NOOP("Vanu", "The plans need the program's fonts, which are not loaded.");
+constexpr const char* Page_Not_Printed = QT_TRANSLATE_NOOP("Vanu", "Page %1 of the plans was not printed. %2");
 
 constexpr int Plan_Documents = 3;  // each page is a print job of its own
 
 std::string Page_Failure(int page, const std::string& what) {
-    return "Page " + std::to_string(page) + " of the plans was not printed. " + what;
+    return Tr(Page_Not_Printed).arg(page).arg(Tr(what)).toStdString();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "ui/language/language.h"
+
 namespace vanu {
 
 namespace {
@@ -34,6 +36,18 @@ struct Cups {
 };
 
 constexpr const char* Cups_Library = "libcups.so.2";
+
+// What the print system says of a job or a printer: %1 the printer, %2 what it says.
+constexpr const char* Takes_No_Jobs = QT_TRANSLATE_NOOP("Vanu", "The printer %1 takes no jobs.");
+constexpr const char* Takes_No_Jobs_Saying = QT_TRANSLATE_NOOP("Vanu", "The printer %1 takes no jobs: %2");
+constexpr const char* Not_Asked =
+    QT_TRANSLATE_NOOP("Vanu", "The print system could not be asked about the job on %1: %2 could not be loaded.");
+constexpr const char* Aborted = QT_TRANSLATE_NOOP("Vanu", "The print system aborted the job on %1.");
+constexpr const char* Aborted_Saying = QT_TRANSLATE_NOOP("Vanu", "The print system aborted the job on %1: %2");
+constexpr const char* Cancelled = QT_TRANSLATE_NOOP("Vanu", "The print system cancelled the job on %1.");
+constexpr const char* Cancelled_Saying = QT_TRANSLATE_NOOP("Vanu", "The print system cancelled the job on %1: %2");
+constexpr const char* Not_Taken = QT_TRANSLATE_NOOP("Vanu", "The print system did not take the job on %1: %2");
+constexpr const char* Refused = QT_TRANSLATE_NOOP("Vanu", "refused");
 
 const Cups& Library() {
     static const Cups cups = [] {
@@ -129,8 +143,9 @@ PrinterDefaults Default_Printer_Defaults() {
 
 std::optional<std::string> Printer_Refuses(const PrinterDefaults& printer) {
     if (!printer.Found || printer.Accepting) return std::nullopt;
-    return "The printer " + printer.Name + " takes no jobs" +
-           (printer.State_Message.empty() ? "." : ": " + printer.State_Message);
+    const QString name = QString::fromStdString(printer.Name);
+    if (printer.State_Message.empty()) return Tr(Takes_No_Jobs).arg(name).toStdString();
+    return Tr(Takes_No_Jobs_Saying).arg(name, QString::fromStdString(printer.State_Message)).toStdString();
 }
 
 int Newest_Job(const std::string& printer) {
@@ -143,8 +158,7 @@ std::optional<std::string> Jobs_Not_Printed(const std::string& printer, int newe
                                             int expected, int wait_ms) {
     const Cups& cups = Library();
     if (!cups.Loaded)
-        return std::string("The print system could not be asked about the job on ") + printer +
-               ": " + Cups_Library + " could not be loaded.";
+        return Tr(Not_Asked).arg(QString::fromStdString(printer), Cups_Library).toStdString();
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
     for (;;) {
         int taken = 0, done = 0;
@@ -152,10 +166,11 @@ std::optional<std::string> Jobs_Not_Printed(const std::string& printer, int newe
             if (j.Id <= newest_before) continue;
             ++taken;
             if (j.State == IPP_JSTATE_ABORTED || j.State == IPP_JSTATE_CANCELED) {
-                const std::string says = Printer_Says(printer);
-                return "The print system " +
-                       std::string(j.State == IPP_JSTATE_ABORTED ? "aborted" : "cancelled") +
-                       " the job on " + printer + (says.empty() ? "." : ": " + says);
+                const QString says = QString::fromStdString(Printer_Says(printer));
+                const bool aborted = j.State == IPP_JSTATE_ABORTED;
+                const char* sentence = says.isEmpty() ? (aborted ? Aborted : Cancelled)
+                                                      : (aborted ? Aborted_Saying : Cancelled_Saying);
+                return Tr(sentence).arg(QString::fromStdString(printer), says).toStdString();
             }
             if (j.State == IPP_JSTATE_COMPLETED) ++done;
         }
@@ -163,8 +178,8 @@ std::optional<std::string> Jobs_Not_Printed(const std::string& printer, int newe
             // Qt has handed every job over by now: one that is not there was refused
             const std::string says = Printer_Says(printer);
             const char* last = cups.cupsLastErrorString();
-            return "The print system did not take the job on " + printer + ": " +
-                   (says.empty() ? std::string(last && *last ? last : "refused") : says);
+            const std::string why = says.empty() ? (last && *last ? std::string(last) : Tr(Refused).toStdString()) : says;
+            return Tr(Not_Taken).arg(QString::fromStdString(printer), QString::fromStdString(why)).toStdString();
         }
         if (done == taken || std::chrono::steady_clock::now() >= until) return std::nullopt;
         std::this_thread::sleep_for(Poll);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "plans/template_sheets.h"
+#include "ui/language/language.h"
 #include "ui/print/default_printer.h"
 #include "ui/print/painter_canvas.h"
 #include "ui/print/print_system.h"
@@ -18,8 +19,9 @@ namespace vanu {
 
 namespace {
 
-constexpr const char* No_Fonts = "The templates need the program's fonts, which are not loaded.";
-constexpr const char* Not_Printed = "The templates were not printed. ";
+constexpr const char* No_Fonts =
+    QT_TRANSLATE_NOOP("Vanu", "The templates need the program's fonts, which are not loaded.");
+constexpr const char* Not_Printed = QT_TRANSLATE_NOOP("Vanu", "The templates were not printed. %1");
 
 // The printer's paper upright, in millimetres, with the name it goes by.
 struct PrinterPaper {
@@ -115,7 +117,7 @@ PrintReport Print_Templates_On_Printer(const State& state) {
         const TemplateSheets sheets{plan->Layout, plan->Tiles, state.Design.Glider_Name,
                                     plan->Paper_Name, state.Display_Units};
         const bool drawn = Print_Template_Sheets(canvas, sheets);
-        if (!canvas.Finish() || !drawn) return {PrintOutcome::Failed, Not_Printed + canvas.Error()};
+        if (!canvas.Finish() || !drawn) return {PrintOutcome::Failed, Tr(Not_Printed).arg(Tr(canvas.Error())).toStdString()};
     }
     // Qt reports a job handed over as printed, whatever the print system did with it
     if (const auto lost = Jobs_Not_Printed(queue, newest, 1, Job_Wait_Ms))
