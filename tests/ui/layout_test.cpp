@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -45,6 +46,7 @@
 #include "ui/fix/fix_window.h"
 #include "ui/help/manual_window.h"
 #include "ui/language/language.h"
+#include "ui/main/file_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/main/stats_pane.h"
 #include "ui/main/value_bar.h"
@@ -553,6 +555,28 @@ TEST_P(LayoutTest, EveryMessageBoxFitsTheScreenAndShowsItsTextWhole) {
         prompts.Asked = 0;
         c.run(state);
         EXPECT_GT(prompts.Asked, 0) << c.name << " showed no message";
+    }
+    // the file dialog's own questions, for a name with quotes in it that it reads itself
+    QFile existing(dir_.filePath("my \"best\" glider.vn"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    for (const bool save : {false, true}) {
+        FileDialogBox files(&window, "Vanu", dir_.path(), "Glider Files (*.vn)");
+        files.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        files.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        files.findChild<QLineEdit*>("fileNameEdit")->setText(save ? "my \"best\" glider.vn" : "my \"worst\" glider.vn");
+        QString said;
+        test::When_Modal_Where([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
+                               [&](QWidget* modal) {
+                                   auto* box = static_cast<QMessageBox*>(modal);
+                                   faults << Box_Faults(box);
+                                   said = box->text();
+                                   box->reject();
+                               },
+                               "file dialog's question");
+        files.accept();
+        const QString english = save ? "already exists" : "File not found";
+        EXPECT_EQ(said.contains(english), Language() == "en") << said.toStdString();
     }
     // the new language's word, from the window itself
     for (QAction* language : window.findChild<QMenu*>("mnuLanguage")->actions()) {

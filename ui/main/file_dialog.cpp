@@ -2,6 +2,7 @@
 #include "ui/main/file_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -12,8 +13,11 @@ namespace vanu {
 
 namespace {
 
+// Qt's file dialog's own words, so that Qt's translations give them in the window's language
 const char* const Replace_Text = "%1 already exists.\nDo you want to replace it?";
 const char* const Missing_Text = "%1\nFile not found.\nPlease verify the correct file name was given.";
+
+QString File_Dialog_Text(const char* text) { return QCoreApplication::translate("QFileDialog", text); }
 
 }  // namespace
 
@@ -80,7 +84,7 @@ void FileDialogBox::accept() {
         return;
     }
     if (acceptMode() == QFileDialog::AcceptOpen && !info.exists()) {
-        QMessageBox::warning(this, windowTitle(), QString(Missing_Text).arg(text));
+        QMessageBox::warning(this, windowTitle(), File_Dialog_Text(Missing_Text).arg(text));
         return;
     }
     if (acceptMode() == QFileDialog::AcceptSave && info.exists() && !Confirm_Replace(path)) return;
@@ -91,7 +95,7 @@ void FileDialogBox::accept() {
 bool FileDialogBox::Confirm_Replace(const QString& path) {
     if (testOption(QFileDialog::DontConfirmOverwrite)) return true;
     return QMessageBox::warning(this, windowTitle(),
-                                QString(Replace_Text).arg(QFileInfo(path).fileName()),
+                                File_Dialog_Text(Replace_Text).arg(QFileInfo(path).fileName()),
                                 QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
 }
