@@ -7,8 +7,10 @@
 // than its room, a text over a neighbour, a widget beyond its window.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -149,6 +151,23 @@ QStringList Cut_Off(QWidget* window) {
                 faults.Needs(pane, label, metrics.horizontalAdvance(label), stop);
         }
     }
+    // a box's text: a line edit's as it opens, a spin box's at its widest value, a list box's
+    // widest choice
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isVisibleTo(window) || box->text().isEmpty()) continue;
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        // the line edit keeps 2 px beside its text and 1 for the caret
+        const int needs = box->fontMetrics().horizontalAdvance(box->text()) + 2 * (frame + 2) + 1;
+        const QWidget* owner = box->parentWidget();
+        const bool inner = qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner);
+        if (!inner && needs > box->width()) faults.Needs(box, box->text(), needs, box->width());
+    }
+    for (QAbstractSpinBox* box : window->findChildren<QAbstractSpinBox*>())
+        if (box->isVisibleTo(window) && box->sizeHint().width() > box->width())
+            faults.Needs(box, box->text(), box->sizeHint().width(), box->width());
+    for (QComboBox* box : window->findChildren<QComboBox*>())
+        if (box->isVisibleTo(window) && box->sizeHint().width() > box->width())
+            faults.Needs(box, box->currentText(), box->sizeHint().width(), box->width());
     for (QTabBar* bar : window->findChildren<QTabBar*>()) {
         if (!bar->isVisibleTo(window)) continue;
         for (int i = 0; i < bar->count(); ++i) {
@@ -365,6 +384,13 @@ TEST(LayoutChecks, EachFindsItsFault) {
     auto* beyond = new QPushButton("OK", &window);
     beyond->setObjectName("cmdBeyond");
     beyond->setGeometry(250, 170, 80, 24);
+    auto* figure = new QLineEdit("0.3937008", &window);
+    figure->setObjectName("txtFigure");
+    figure->setGeometry(10, 100, 40, 22);
+    auto* choice = new QComboBox(&window);
+    choice->setObjectName("cboChoice");
+    choice->addItems({"A4", "Lage der Tragfläche"});
+    choice->setGeometry(10, 130, 60, 22);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto names = [](const QStringList& faults) {
@@ -373,7 +399,7 @@ TEST(LayoutChecks, EachFindsItsFault) {
         found.removeDuplicates();
         return found;
     };
-    EXPECT_EQ(names(Cut_Off(&window)), QStringList{"lblNarrow"});
+    EXPECT_EQ(names(Cut_Off(&window)), (QStringList{"lblNarrow", "txtFigure", "cboChoice"}));
     EXPECT_EQ(names(Cut_Short(&window)), QStringList{"lblLow"});
     EXPECT_EQ(names(Overlapping(&window)), QStringList{"lblUnder"});
     EXPECT_EQ(names(Outside(&window)), QStringList{"cmdBeyond"});
