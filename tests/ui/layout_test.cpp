@@ -132,8 +132,8 @@ void To_Least_Size(QWidget* window) {
     QCoreApplication::processEvents();
 }
 
-// Runs `measure` on the modal dialog named `name` that `open` brings up, at its first size and
-// at its least, then closes it.
+// Measures the modal dialog named `name` that `open` brings up, at its first size and at its
+// least, then closes it.
 void Measure_Modal(const QString& name, QStringList& faults, const std::function<void()>& open) {
     test::When_Modal(name, [&faults](QWidget* dialog) {
         QCoreApplication::processEvents();
