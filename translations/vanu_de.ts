@@ -848,19 +848,19 @@
     </message>
     <message>
         <source>Plans Saved: </source>
-        <translation>Pläne gespeichert: </translation>
+        <translation type="vanished">Pläne gespeichert: </translation>
     </message>
     <message>
         <source>Templates Saved: </source>
-        <translation>Schablonen gespeichert: </translation>
+        <translation type="vanished">Schablonen gespeichert: </translation>
     </message>
     <message>
         <source>Outlines Saved: </source>
-        <translation>Umrisse gespeichert: </translation>
+        <translation type="vanished">Umrisse gespeichert: </translation>
     </message>
     <message>
         <source>Exported for AVL / XFLR5: </source>
-        <translation>Für AVL / XFLR5 exportiert: </translation>
+        <translation type="vanished">Für AVL / XFLR5 exportiert: </translation>
     </message>
     <message>
         <source>Press Return to accept changes or Escape to throw out changes</source>
@@ -1957,6 +1957,134 @@
     <message>
         <source>the glider&apos;s pitch inertia cannot be worked out</source>
         <translation>die Trägheit des Gleiters um die Querachse lässt sich nicht berechnen</translation>
+    </message>
+    <message>
+        <source>Plans Saved: %1</source>
+        <translation>Pläne gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Templates Saved: %1</source>
+        <translation>Schablonen gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Outlines Saved: %1</source>
+        <translation>Umrisse gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Exported for AVL / XFLR5: %1</source>
+        <translation>Für AVL / XFLR5 exportiert: %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the value of this line</source>
+        <translation>die Datei endet vor dem Wert dieser Zeile</translation>
+    </message>
+    <message>
+        <source>the file ends before this line</source>
+        <translation>die Datei endet vor dieser Zeile</translation>
+    </message>
+    <message>
+        <source>the file ends inside the configuration (lines 24 to 36)</source>
+        <translation>die Datei endet mitten in der Konfiguration (Zeilen 24 bis 36)</translation>
+    </message>
+    <message>
+        <source>Error # %1 occurred: %2</source>
+        <translation>Fehler Nr. %1 aufgetreten: %2</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Typen unverträglich</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Ungültiger Dateiname oder -nummer</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>Fehler beim Lesen oder Schreiben des Geräts</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lesen hinter dem Dateiende</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: „%2“</translation>
+    </message>
+    <message>
+        <source>%1: could not write &quot;%2&quot;</source>
+        <translation>%1: „%2“ konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;: the file is too large (more than %3 bytes)</source>
+        <translation>%1 in „%2“: die Datei ist zu groß (mehr als %3 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: the file holds a character that is not text (code %4)</source>
+        <translation>%1 in „%2“, Zeile %3: die Datei enthält ein Zeichen, das kein Text ist (Code %4)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: %4</source>
+        <translation>%1 in „%2“, Zeile %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3 (&quot;%4&quot;): %5</source>
+        <translation>%1 in „%2“, Zeile %3 („%4“): %5</translation>
+    </message>
+    <message>
+        <source>the text has no closing quote</source>
+        <translation>dem Text fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 is too large a number</source>
+        <translation>%1 ist eine zu große Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not greater than zero</source>
+        <translation>%1 ist nicht größer als null</translation>
+    </message>
+    <message>
+        <source>%1 is not -1 or 0</source>
+        <translation>%1 ist weder -1 noch 0</translation>
+    </message>
+    <message>
+        <source>%1 is not a sweep type (0, 1 or 2)</source>
+        <translation>%1 ist keine Art der Pfeilung (0, 1 oder 2)</translation>
+    </message>
+    <message>
+        <source>the label has no closing quote</source>
+        <translation>der Bezeichnung fehlt das schließende Anführungszeichen</translation>
     </message>
 </context>
 </TS>

@@ -848,19 +848,19 @@
     </message>
     <message>
         <source>Plans Saved: </source>
-        <translation>Planos guardados: </translation>
+        <translation type="vanished">Planos guardados: </translation>
     </message>
     <message>
         <source>Templates Saved: </source>
-        <translation>Plantillas guardadas: </translation>
+        <translation type="vanished">Plantillas guardadas: </translation>
     </message>
     <message>
         <source>Outlines Saved: </source>
-        <translation>Contornos guardados: </translation>
+        <translation type="vanished">Contornos guardados: </translation>
     </message>
     <message>
         <source>Exported for AVL / XFLR5: </source>
-        <translation>Exportado para AVL / XFLR5: </translation>
+        <translation type="vanished">Exportado para AVL / XFLR5: </translation>
     </message>
     <message>
         <source>Press Return to accept changes or Escape to throw out changes</source>
@@ -1957,6 +1957,134 @@
     <message>
         <source>the glider&apos;s pitch inertia cannot be worked out</source>
         <translation>la inercia en cabeceo del planeador no se puede calcular</translation>
+    </message>
+    <message>
+        <source>Plans Saved: %1</source>
+        <translation>Planos guardados: %1</translation>
+    </message>
+    <message>
+        <source>Templates Saved: %1</source>
+        <translation>Plantillas guardadas: %1</translation>
+    </message>
+    <message>
+        <source>Outlines Saved: %1</source>
+        <translation>Contornos guardados: %1</translation>
+    </message>
+    <message>
+        <source>Exported for AVL / XFLR5: %1</source>
+        <translation>Exportado para AVL / XFLR5: %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the value of this line</source>
+        <translation>el archivo termina antes del valor de esta línea</translation>
+    </message>
+    <message>
+        <source>the file ends before this line</source>
+        <translation>el archivo termina antes de esta línea</translation>
+    </message>
+    <message>
+        <source>the file ends inside the configuration (lines 24 to 36)</source>
+        <translation>el archivo termina dentro de la configuración (líneas 24 a 36)</translation>
+    </message>
+    <message>
+        <source>Error # %1 occurred: %2</source>
+        <translation>Se produjo el error n.º %1: %2</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Desbordamiento</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>No coinciden los tipos</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nombre o número de archivo incorrecto</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>Error de E/S del dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Error de acceso a ruta/archivo</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>No se encontró la ruta</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: «%2»</translation>
+    </message>
+    <message>
+        <source>%1: could not write &quot;%2&quot;</source>
+        <translation>%1: no se pudo escribir «%2»</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;: the file is too large (more than %3 bytes)</source>
+        <translation>%1 en «%2»: el archivo es demasiado grande (más de %3 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: the file holds a character that is not text (code %4)</source>
+        <translation>%1 en «%2», línea %3: el archivo contiene un carácter que no es texto (código %4)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: %4</source>
+        <translation>%1 en «%2», línea %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3 (&quot;%4&quot;): %5</source>
+        <translation>%1 en «%2», línea %3 («%4»): %5</translation>
+    </message>
+    <message>
+        <source>the text has no closing quote</source>
+        <translation>al texto le falta la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>%1 is too large a number</source>
+        <translation>%1 es un número demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 is not greater than zero</source>
+        <translation>%1 no es mayor que cero</translation>
+    </message>
+    <message>
+        <source>%1 is not -1 or 0</source>
+        <translation>%1 no es -1 ni 0</translation>
+    </message>
+    <message>
+        <source>%1 is not a sweep type (0, 1 or 2)</source>
+        <translation>%1 no es un tipo de flecha (0, 1 o 2)</translation>
+    </message>
+    <message>
+        <source>the label has no closing quote</source>
+        <translation>a la etiqueta le falta la comilla de cierre</translation>
     </message>
 </context>
 </TS>

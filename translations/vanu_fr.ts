@@ -848,19 +848,19 @@
     </message>
     <message>
         <source>Plans Saved: </source>
-        <translation>Plans enregistrés : </translation>
+        <translation type="vanished">Plans enregistrés : </translation>
     </message>
     <message>
         <source>Templates Saved: </source>
-        <translation>Gabarits enregistrés : </translation>
+        <translation type="vanished">Gabarits enregistrés : </translation>
     </message>
     <message>
         <source>Outlines Saved: </source>
-        <translation>Contours enregistrés : </translation>
+        <translation type="vanished">Contours enregistrés : </translation>
     </message>
     <message>
         <source>Exported for AVL / XFLR5: </source>
-        <translation>Exporté pour AVL / XFLR5 : </translation>
+        <translation type="vanished">Exporté pour AVL / XFLR5 : </translation>
     </message>
     <message>
         <source>Press Return to accept changes or Escape to throw out changes</source>
@@ -1957,6 +1957,134 @@
     <message>
         <source>the glider&apos;s pitch inertia cannot be worked out</source>
         <translation>l&apos;inertie en tangage du planeur ne peut pas être calculée</translation>
+    </message>
+    <message>
+        <source>Plans Saved: %1</source>
+        <translation>Plans enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Templates Saved: %1</source>
+        <translation>Gabarits enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Outlines Saved: %1</source>
+        <translation>Contours enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Exported for AVL / XFLR5: %1</source>
+        <translation>Exporté pour AVL / XFLR5 : %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the value of this line</source>
+        <translation>le fichier s&apos;arrête avant la valeur de cette ligne</translation>
+    </message>
+    <message>
+        <source>the file ends before this line</source>
+        <translation>le fichier s&apos;arrête avant cette ligne</translation>
+    </message>
+    <message>
+        <source>the file ends inside the configuration (lines 24 to 36)</source>
+        <translation>le fichier s&apos;arrête au milieu de la configuration (lignes 24 à 36)</translation>
+    </message>
+    <message>
+        <source>Error # %1 occurred: %2</source>
+        <translation>L&apos;erreur n° %1 s&apos;est produite : %2</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Type incompatible</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nom ou numéro de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>Erreur d&apos;entrée/sortie du périphérique</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erreur d&apos;accès au chemin/fichier</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1 : « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: could not write &quot;%2&quot;</source>
+        <translation>%1 : impossible d&apos;écrire « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;: the file is too large (more than %3 bytes)</source>
+        <translation>%1 dans « %2 » : le fichier est trop grand (plus de %3 octets)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: the file holds a character that is not text (code %4)</source>
+        <translation>%1 dans « %2 », ligne %3 : le fichier contient un caractère qui n&apos;est pas du texte (code %4)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: %4</source>
+        <translation>%1 dans « %2 », ligne %3 : %4</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3 (&quot;%4&quot;): %5</source>
+        <translation>%1 dans « %2 », ligne %3 (« %4 ») : %5</translation>
+    </message>
+    <message>
+        <source>the text has no closing quote</source>
+        <translation>le texte n&apos;a pas de guillemet fermant</translation>
+    </message>
+    <message>
+        <source>%1 is too large a number</source>
+        <translation>%1 est un nombre trop grand</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is not greater than zero</source>
+        <translation>%1 n&apos;est pas supérieur à zéro</translation>
+    </message>
+    <message>
+        <source>%1 is not -1 or 0</source>
+        <translation>%1 n&apos;est ni -1 ni 0</translation>
+    </message>
+    <message>
+        <source>%1 is not a sweep type (0, 1 or 2)</source>
+        <translation>%1 n&apos;est pas un type de flèche (0, 1 ou 2)</translation>
+    </message>
+    <message>
+        <source>the label has no closing quote</source>
+        <translation>l&apos;étiquette n&apos;a pas de guillemet fermant</translation>
     </message>
 </context>
 </TS>

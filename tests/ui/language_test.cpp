@@ -116,8 +116,8 @@ TEST(Language, LinesOfAMessage) {
     QCoreApplication::installTranslator(&translator);
     const std::string text = std::string(window_texts::Menu_Fly) + CRLF + CRLF + "C:\\a.vn";
     EXPECT_EQ(Tr_Lines(text), QString("Fliegt es?\r\n\r\nC:\\a.vn"));
-    // a status names the file it wrote after its translated head
-    EXPECT_EQ(Tr_Status(texts::Plans_Saved + "/home/b/dart: plans.pdf"), "Pläne gespeichert: /home/b/dart: plans.pdf");
+    // a status composed whole in the language, the file it wrote in its place, stays as it is
+    EXPECT_EQ(Tr_Status("Pläne gespeichert: /home/b/dart: plans.pdf"), "Pläne gespeichert: /home/b/dart: plans.pdf");
     EXPECT_EQ(Tr_Status(texts::Glider_Saved), "Gleiter gespeichert");
     EXPECT_EQ(Tr_Status("Something: else"), "Something: else");
     // the file dialogs name the kinds of file in the language, their patterns as they are
@@ -296,6 +296,21 @@ TEST_F(GermanWindowTest, ReportOfADesignThatFlies) {
     }
     EXPECT_EQ(figures, 42);  // the evaluation number and 41 statistics
     EXPECT_EQ(columns.size(), 1u) << "the figures stand in " << columns.size() << " columns";
+}
+
+// A message that names a file and what is wrong with it reads whole in German, the path and
+// the file's own text in their places; so does the status of a file written.
+TEST_F(GermanWindowTest, MessagesWithAPathOrAnErrorReadWhole) {
+    QFile broken(Path("broken.vn"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\"Glider Name\",\"Broken\"\r\n\"1 Piece of Wood\",7\r\n");
+    broken.close();
+    auto box = test::Answer_Box(QMessageBox::Ok);
+    Window().Open_At_Start(Path("broken.vn"));
+    EXPECT_TRUE(box->Seen);
+    EXPECT_EQ(box->Text, "Fehler Nr. 13 aufgetreten: Typen unverträglich in „" + Path("broken.vn") +
+                             "“, Zeile 2 („1 Piece of Wood“): \"7\" ist weder -1 noch 0");
+    EXPECT_EQ(Said(texts::Plans_Saved, {"/home/b/dart: plans.pdf"}), "Pläne gespeichert: /home/b/dart: plans.pdf");
 }
 
 // Waits for a window's figures, computed away from the window.
