@@ -487,7 +487,7 @@ function Wire(): void {
     engine.setLanguage(setting);
     Keep_Settings();
     await Use_Language(setting);
-    Command(() => undefined);
+    Command(() => engine.composeAgain());
   });
   const sample = $<HTMLSelectElement>('sample');
   for (const s of Samples) sample.add(new Option(s, s));

@@ -337,7 +337,11 @@ describe("in the builder's language", () => {
   test('in German the captions and the report are German; back in English everything is as before', async () => {
     const de = JSON.parse(readFileSync(join(site, 'lang', 'de.json'), 'utf8'));
     writeFileSync(join(work, 'dart.vn'), samples[0].bytes);
+    await Open_Sample('dart.vn');
+    await page.click('#fly');
     await Choose_Language('de');
+    // the report shown is told again in German
+    assert.ok((await page.textContent('#report')).startsWith(de['It will fly!']));
     assert.equal(await page.textContent('#new'), 'Neuer Entwurf');
     assert.equal(await page.textContent('#tab-1'), 'Tragfläche');
     assert.equal(await page.textContent('label:has(#units) span'), 'Einheiten');
