@@ -254,8 +254,8 @@ TEST_F(GermanWindowTest, ReportOfADesignWithProblems) {
         test::Set_Surface(s, Stabilizer, 4, 57, 4);
         test::Set_Surface(s, VerticalTail, 54, 18, 8);
     });
-    EXPECT_TRUE(canard.contains("\n\nUnter diesen Bedingungen (Anstellwinkel und Einstellwinkel der Ente) ist die "
-                                "Ente überzogen.\nSie sollten:\n\t\tdie Geschwindigkeit erhöhen oder\n"))
+    EXPECT_TRUE(canard.contains("\n\nUnter diesen Bedingungen (Anstellwinkel und Einstellwinkel des Entenleitwerks) ist "
+                                "das Entenleitwerk überzogen.\nSie sollten:\n\t\tdie Geschwindigkeit erhöhen oder\n"))
         << canard.toStdString();
 }
 
