@@ -3,6 +3,7 @@
 
 #include "model/format.h"
 #include "model/limits.h"
+#include "model/text_mark.h"
 #include "model/units.h"
 
 namespace vanu {
@@ -10,24 +11,24 @@ namespace vanu {
 // A function's own table, so the help texts made while the program starts may read it.
 const std::vector<Design_Field>& Design_Fields() {
     static const std::vector<Design_Field> fields = {
-    {"fuselage-length", "Fuselage Length", "cm", {MainTab, FuseLengthBar}},
-    {"wing-location", "Wing X Location", "cm", {MainTab, WingLocationBar}},
-    {"stabilizer-location", "Stabilizer X Location", "cm", {MainTab, StabLocationBar}},
-    {"vertical-tail-location", "Vertical Tail X Location", "cm", {MainTab, VTLocationBar}},
-    {"nose-mass", "Mass at the nose", "g", {MainTab, NoseMassBar}},
-    {"throwing-velocity", "Throwing Velocity", "km/hr", {WingTab, VelocityBar}},
-    {"wing-span", "Wing Span", "cm", {WingTab, SpanBar}},
-    {"wing-root-chord", "Wing Root Chord", "cm", {WingTab, RootChordBar}},
-    {"wing-taper-ratio", "Wing Taper Ratio", "", {WingTab, TaperRatioBar}},
-    {"wing-le-angle", "Wing LE Angle", "deg.", {WingTab, SweepAngleBar}},
-    {"stabilizer-span", "Stabilizer Span", "cm", {StabilizerTab, SpanBar}},
-    {"stabilizer-root-chord", "Stabilizer Root Chord", "cm", {StabilizerTab, RootChordBar}},
-    {"stabilizer-taper-ratio", "Stabilizer Taper Ratio", "", {StabilizerTab, TaperRatioBar}},
-    {"stabilizer-le-angle", "Stabilizer LE Angle", "deg.", {StabilizerTab, SweepAngleBar}},
-    {"vertical-tail-height", "Vertical Tail Height", "cm", {VerticalTailTab, SpanBar}},
-    {"vertical-tail-root-chord", "Vertical Tail Root Chord", "cm", {VerticalTailTab, RootChordBar}},
-    {"vertical-tail-taper-ratio", "Vertical Tail Taper Ratio", "", {VerticalTailTab, TaperRatioBar}},
-    {"vertical-tail-le-angle", "Vertical Tail LE Angle", "deg.", {VerticalTailTab, SweepAngleBar}},
+    {"fuselage-length", VANU_TEXT("Vanu", "Fuselage Length"), "cm", {MainTab, FuseLengthBar}},
+    {"wing-location", VANU_TEXT("Vanu", "Wing X Location"), "cm", {MainTab, WingLocationBar}},
+    {"stabilizer-location", VANU_TEXT("Vanu", "Stabilizer X Location"), "cm", {MainTab, StabLocationBar}},
+    {"vertical-tail-location", VANU_TEXT("Vanu", "Vertical Tail X Location"), "cm", {MainTab, VTLocationBar}},
+    {"nose-mass", VANU_TEXT("Vanu", "Mass at the nose"), "g", {MainTab, NoseMassBar}},
+    {"throwing-velocity", VANU_TEXT("Vanu", "Throwing Velocity"), "km/hr", {WingTab, VelocityBar}},
+    {"wing-span", VANU_TEXT("Vanu", "Wing Span"), "cm", {WingTab, SpanBar}},
+    {"wing-root-chord", VANU_TEXT("Vanu", "Wing Root Chord"), "cm", {WingTab, RootChordBar}},
+    {"wing-taper-ratio", VANU_TEXT("Vanu", "Wing Taper Ratio"), "", {WingTab, TaperRatioBar}},
+    {"wing-le-angle", VANU_TEXT("Vanu", "Wing LE Angle"), "deg.", {WingTab, SweepAngleBar}},
+    {"stabilizer-span", VANU_TEXT("Vanu", "Stabilizer Span"), "cm", {StabilizerTab, SpanBar}},
+    {"stabilizer-root-chord", VANU_TEXT("Vanu", "Stabilizer Root Chord"), "cm", {StabilizerTab, RootChordBar}},
+    {"stabilizer-taper-ratio", VANU_TEXT("Vanu", "Stabilizer Taper Ratio"), "", {StabilizerTab, TaperRatioBar}},
+    {"stabilizer-le-angle", VANU_TEXT("Vanu", "Stabilizer LE Angle"), "deg.", {StabilizerTab, SweepAngleBar}},
+    {"vertical-tail-height", VANU_TEXT("Vanu", "Vertical Tail Height"), "cm", {VerticalTailTab, SpanBar}},
+    {"vertical-tail-root-chord", VANU_TEXT("Vanu", "Vertical Tail Root Chord"), "cm", {VerticalTailTab, RootChordBar}},
+    {"vertical-tail-taper-ratio", VANU_TEXT("Vanu", "Vertical Tail Taper Ratio"), "", {VerticalTailTab, TaperRatioBar}},
+    {"vertical-tail-le-angle", VANU_TEXT("Vanu", "Vertical Tail LE Angle"), "deg.", {VerticalTailTab, SweepAngleBar}},
     };
     return fields;
 }
@@ -53,8 +54,10 @@ std::string Design_Field_Names() {
     return names;
 }
 
+std::string Field_Caption(const Design_Field& field) { return Said(field.Caption); }
+
 std::string Field_Title(const Design_Field& field) {
-    std::string title = field.Caption;
+    std::string title = Field_Caption(field);
     if (*field.Unit) title += std::string(" (") + field.Unit + ")";
     return title;
 }
@@ -71,7 +74,7 @@ Quantity Field_Quantity(const Design_Field& field) { return Bar_Quantity(field.B
 std::string Field_Title(const Design_Field& field, Units units) {
     const Quantity q = Field_Quantity(field);
     if (units == Units::Metric || q == Quantity::None) return Field_Title(field);
-    return std::string(field.Caption) + " (" + std::string(Unit_Text(q, units)) + ")";
+    return Field_Caption(field) + " (" + std::string(Unit_Text(q, units)) + ")";
 }
 
 std::string Field_Value_Text(const Design_Field& field, float value, Units units) {
@@ -101,15 +104,15 @@ const char* Kind_Name(Verdict_Kind kind) {
 
 const char* Kind_Caption(Verdict_Kind kind) {
     switch (kind) {
-        case Verdict_Kind::Flies: return "It will fly";
-        case Verdict_Kind::Flies_With_Note: return "It will fly, with a note";
-        case Verdict_Kind::Balance: return "Balance: CG behind the NP, or no lift";
-        case Verdict_Kind::Trim: return "Trim: stabilizer angle over 5\u00b0";
-        case Verdict_Kind::Stall: return "Stall: flies too near the stall";
-        case Verdict_Kind::Tail_Volume: return "Tail volume too small";
+        case Verdict_Kind::Flies: return VANU_TEXT("Vanu", "It will fly");
+        case Verdict_Kind::Flies_With_Note: return VANU_TEXT("Vanu", "It will fly, with a note");
+        case Verdict_Kind::Balance: return VANU_TEXT("Vanu", "Balance: CG behind the NP, or no lift");
+        case Verdict_Kind::Trim: return VANU_TEXT("Vanu", "Trim: stabilizer angle over 5°");
+        case Verdict_Kind::Stall: return VANU_TEXT("Vanu", "Stall: flies too near the stall");
+        case Verdict_Kind::Tail_Volume: return VANU_TEXT("Vanu", "Tail volume too small");
         case Verdict_Kind::Degenerate: break;
     }
-    return "No analysis: no mass, lift or drag";
+    return VANU_TEXT("Vanu", "No analysis: no mass, lift or drag");
 }
 
 Map_Colour Kind_Colour(Verdict_Kind kind) {

@@ -28,7 +28,9 @@ const Design_Field* Find_Design_Field(std::string_view name);
 const Design_Field& Field_Of(Map_Axis bar);
 // The names, comma-separated, for a help text.
 std::string Design_Field_Names();
-// "Wing X Location (cm)".
+// The caption in the language shown.
+std::string Field_Caption(const Design_Field& field);
+// "Wing X Location (cm)", its caption in the language shown.
 std::string Field_Title(const Design_Field& field);
 // A value with its unit for a reader: "30.25 cm", "0.65".
 std::string Field_Value_Text(const Design_Field& field, float value);
@@ -44,7 +46,7 @@ bool Bar_Enabled(const State& state, Map_Axis bar);
 // The class of a cell as vanu-cli writes it: "flies", "flies-note", "balance", "trim",
 // "stall", "tail-volume", "degenerate".
 const char* Kind_Name(Verdict_Kind kind);
-// The legend's words for it.
+// The legend's words for it, in English (Said gives them in the language shown).
 const char* Kind_Caption(Verdict_Kind kind);
 inline constexpr Verdict_Kind All_Kinds[] = {
     Verdict_Kind::Flies, Verdict_Kind::Flies_With_Note, Verdict_Kind::Balance, Verdict_Kind::Trim,

@@ -5,17 +5,19 @@
 #include <initializer_list>
 
 #include "analysis/panel_moments.h"
+#include "model/text_mark.h"
 
 namespace vanu {
 
 namespace {
 
 // Why a design has no flight model.
-const char* const No_Mass = "the glider has no mass";
-const char* const At_Neutral_Point =
-    "the center of gravity is exactly at the neutral point, where no stabilizer angle trims the glider";
-const char* const No_Trim = "the analysis finds no trim for this design";
-const char* const No_Inertia = "the glider's pitch inertia cannot be worked out";
+// why a design has no flight, shown in the language shown where it is shown
+const char* const No_Mass = VANU_TEXT("Vanu", "the glider has no mass");
+const char* const At_Neutral_Point = VANU_TEXT("Vanu",
+    "the center of gravity is exactly at the neutral point, where no stabilizer angle trims the glider");
+const char* const No_Trim = VANU_TEXT("Vanu", "the analysis finds no trim for this design");
+const char* const No_Inertia = VANU_TEXT("Vanu", "the glider's pitch inertia cannot be worked out");
 
 constexpr double G_Cm2_To_Kg_M2 = 1e-7;  // g cm^2 to kg m^2
 constexpr double Cm_To_M = 0.01;

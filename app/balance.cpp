@@ -11,6 +11,7 @@
 #include "app/history.h"
 #include "model/format.h"
 #include "model/limits.h"
+#include "model/text_mark.h"
 #include "model/units.h"
 
 namespace vanu {
@@ -35,57 +36,44 @@ std::string Mm(const State& state, double value) {
 
 std::string With_Unit(const std::optional<double>& value, std::string_view unit,
                       const std::string& pattern = Two_Decimals) {
-    if (!value || !std::isfinite(*value)) return std::string(texts::Balance_None);
+    if (!value || !std::isfinite(*value)) return Said(texts::Balance_None);
     return Number(*value, pattern) + std::string(unit);
 }
 
 using Shown_Figure = std::string (*)(const State&, double);
 std::string With_Unit(const State& state, const std::optional<double>& value, Shown_Figure shown) {
-    if (!value || !std::isfinite(*value)) return std::string(texts::Balance_None);
+    if (!value || !std::isfinite(*value)) return Said(texts::Balance_None);
     return shown(state, *value);
 }
 
 std::string Trim_Text(const State& state, const Balance_Advice& a) {
-    if (!a.Trim_Height && a.Stab_Angle)
-        return std::string(texts::Trim_Beyond_Before) + Number(*a.Stab_Angle) + std::string(texts::Trim_Beyond_After);
-    if (!a.Trim_Height) return std::string(texts::Balance_None);
-    std::string text;
-    switch (a.Trim_Raise) {
-        case Trim_Edge::Level: return std::string(texts::Trim_Level);
-        case Trim_Edge::Trailing: text = texts::Raise_Trailing; break;
-        case Trim_Edge::Leading: text = texts::Raise_Leading; break;
-    }
+    if (!a.Trim_Height && a.Stab_Angle) return Said(texts::Trim_Beyond, {Number(*a.Stab_Angle)});
+    if (!a.Trim_Height) return Said(texts::Balance_None);
+    if (a.Trim_Raise == Trim_Edge::Level) return Said(texts::Trim_Level);
     const double height = *a.Trim_Height < 0 ? -*a.Trim_Height : *a.Trim_Height;
-    return text + Mm(state, height) + std::string(texts::Over_Root_Chord) + " (" +
-           Number(*a.Stab_Angle) + std::string(texts::Degrees_Text) + ")";
+    return Said(a.Trim_Raise == Trim_Edge::Trailing ? texts::Raise_Trailing : texts::Raise_Leading,
+                {Mm(state, height), Number(*a.Stab_Angle)});
 }
 
 std::string Dihedral_Text(const State& state, const Balance_Advice& a) {
-    if (!a.Lift_Coefficient) return std::string(texts::Balance_None);
-    if (!a.Dihedral) return std::string(texts::No_Dihedral_Arm);
-    return Number(*a.Dihedral) + std::string(texts::Degrees_Text) + std::string(texts::Dihedral_Each_Panel) +
-           Cm(state, *a.Tip_Height) + std::string(texts::Dihedral_Tip_End);
+    if (!a.Lift_Coefficient) return Said(texts::Balance_None);
+    if (!a.Dihedral) return Said(texts::No_Dihedral_Arm);
+    return Said(texts::Dihedral, {Number(*a.Dihedral), Cm(state, *a.Tip_Height)});
 }
 
 std::string Fly_Range_Text(const State& state, const Balance_Advice& a) {
-    if (!a.Fly_Min) {
-        return std::string(texts::No_Mass_Flies) + Grams(state, state.Design.Configuration.Max_Nose_Mass);
-    }
-    std::string text = Grams(state, *a.Fly_Min) + std::string(texts::To_Text) + Grams(state, *a.Fly_Max);
-    if (a.Fly_Gaps) text += texts::With_Gaps;
-    return text;
+    if (!a.Fly_Min) return Said(texts::No_Mass_Flies, {Grams(state, state.Design.Configuration.Max_Nose_Mass)});
+    return Said(a.Fly_Gaps ? texts::Fly_Range_With_Gaps : texts::Fly_Range,
+                {Grams(state, *a.Fly_Min), Grams(state, *a.Fly_Max)});
 }
 
 std::string Wing_Text(const State& state, const Balance_Advice& a) {
-    if (!a.Wing_Location) return std::string(texts::Balance_None);
-    std::string text = Cm(state, *a.Wing_Location) + std::string(texts::At_Nose_Mass) +
-                       Grams(state, state.Design.Nose_Mass);
-    if (a.Wing_Held == Wing_Hold::AtFront) text += texts::Held_Front;
-    if (a.Wing_Held == Wing_Hold::AtBack) text += texts::Held_Back;
-    return text;
+    if (!a.Wing_Location) return Said(texts::Balance_None);
+    const std::string_view sentence = a.Wing_Held == Wing_Hold::AtFront  ? texts::Wing_Held_Front
+                                      : a.Wing_Held == Wing_Hold::AtBack ? texts::Wing_Held_Back
+                                                                         : texts::At_Nose_Mass;
+    return Said(sentence, {Cm(state, *a.Wing_Location), Grams(state, state.Design.Nose_Mass)});
 }
-
-std::string Move_Wing(bool aft) { return std::string(aft ? texts::Move_Wing_Aft : texts::Move_Wing_Forward); }
 
 // After a balance edit: the results go, the bars and the view follow the new value, and
 // Undo can take it back.
@@ -107,9 +95,8 @@ std::vector<Balance_Row> Balance_Rows(const State& state, const Balance_Advice& 
     add(texts::Balance_Margin, Number(a.Margin, Three_Decimals));
     add(texts::Balance_Mean_Chord, With_Unit(state, a.Mean_Chord, Cm));
     add(texts::Balance_Neutral_Point, With_Unit(state, a.Neutral_Point, Cm));
-    add(texts::Balance_CG, a.CG ? With_Unit(state, a.CG, Cm) + std::string(texts::At_Nose_Mass) +
-                                      Grams(state, state.Design.Nose_Mass)
-                                : std::string(texts::Balance_None));
+    add(texts::Balance_CG, a.CG ? Said(texts::At_Nose_Mass, {With_Unit(state, a.CG, Cm), Grams(state, state.Design.Nose_Mass)})
+                                : Said(texts::Balance_None));
     add(texts::Balance_Margin_Now, With_Unit(a.Margin_Now, "", Three_Decimals));
     add(texts::Balance_Nose_Mass, With_Unit(state, a.Nose_Mass, Grams));
     add(texts::Balance_Fly_Range, Fly_Range_Text(state, a));
@@ -135,50 +122,46 @@ std::string Reason(Flight_Problem problem) {
 std::string Leaving_The_Range(const State& state, const Balance_Advice& a) {
     std::string text;
     auto add = [&text](std::string sentence) {
-        if (!text.empty()) text += " ";
+        if (!text.empty()) text += texts::Sentence_Gap;
         text += sentence;
     };
     if (a.Nose_Mass && a.Nose_Mass_Fails)
-        add(std::string(texts::Fails_At_Mass_Before) + Grams(state, *a.Nose_Mass) +
-            std::string(texts::Will_Not_Fly) + Reason(*a.Nose_Mass_Fails));
+        add(Said(texts::Fails_At_Mass, {Grams(state, *a.Nose_Mass), Reason(*a.Nose_Mass_Fails)}));
     if (a.Wing_Location && a.Wing_Location_Fails)
-        add(std::string(texts::Fails_At_Wing_Before) + Cm(state, *a.Wing_Location) +
-            std::string(texts::Will_Not_Fly) + Reason(*a.Wing_Location_Fails));
+        add(Said(texts::Fails_At_Wing, {Cm(state, *a.Wing_Location), Reason(*a.Wing_Location_Fails)}));
     return text;
 }
 
 std::string Holding_Note(const State& state, const Balance_Advice& a) {
     switch (a.Nose_Mass_Held) {
         case Mass_Hold::None: return {};
-        case Mass_Hold::Jump: return std::string(texts::Note_Jump);
-        case Mass_Hold::NoBalance: return std::string(texts::Note_No_Balance);
+        case Mass_Hold::Jump: return Said(texts::Note_Jump);
+        case Mass_Hold::NoBalance: return Said(texts::Note_No_Balance);
         case Mass_Hold::AtZero:
         case Mass_Hold::AtMaximum: break;
     }
-    std::string note = a.Nose_Mass_Held == Mass_Hold::AtZero
-                           ? std::string(texts::Note_At_Zero)
-                           : std::string(texts::Note_At_Maximum_Before) +
-                                 Grams(state, state.Design.Configuration.Max_Nose_Mass) +
-                                 std::string(texts::Note_At_Maximum_After);
+    std::string move;
     if (a.Wing_Location_With_Held_Mass) {
         const double x = *a.Wing_Location_With_Held_Mass;
-        note += Move_Wing(x > state.Design.Surfaces[Wing].X_Location) + std::string(texts::To_Text) + Cm(state, x) +
-                std::string(texts::At_Nose_Mass) + Grams(state, *a.Nose_Mass);
+        const bool aft = x > state.Design.Surfaces[Wing].X_Location;
+        move = Said(aft ? texts::Move_Wing_Aft_To : texts::Move_Wing_Forward_To,
+                    {Cm(state, x), Grams(state, *a.Nose_Mass)});
     } else {
         // beyond the wing's travel too: only the direction can be given, and a larger
         // margin asks for the wing farther aft
-        note += Move_Wing(a.Nose_Mass_Held == Mass_Hold::AtMaximum);
+        move = Said(a.Nose_Mass_Held == Mass_Hold::AtMaximum ? texts::Move_Wing_Aft : texts::Move_Wing_Forward);
     }
-    return note + std::string(texts::Note_End);
+    if (a.Nose_Mass_Held == Mass_Hold::AtZero) return Said(texts::Note_At_Zero, {move});
+    return Said(texts::Note_At_Maximum, {Grams(state, state.Design.Configuration.Max_Nose_Mass), move});
 }
 
 }  // namespace
 
 std::string Balance_Note(const State& state, const Balance_Advice& a) {
-    if (!a.Mean_Chord) return std::string(texts::Note_No_Advice);
+    if (!a.Mean_Chord) return Said(texts::Note_No_Advice);
     std::string note = Holding_Note(state, a);
     const std::string leaving = Leaving_The_Range(state, a);
-    if (!note.empty() && !leaving.empty()) note += " ";
+    if (!note.empty() && !leaving.empty()) note += texts::Sentence_Gap;
     return note + leaving;
 }
 

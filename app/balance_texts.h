@@ -19,45 +19,57 @@ inline constexpr std::string_view Balance_Wing_Location = VANU_TEXT("Vanu", "Win
 inline constexpr std::string_view Balance_Trim = VANU_TEXT("Vanu", "Stabilizer trim");
 inline constexpr std::string_view Balance_Dihedral = VANU_TEXT("Vanu", "Least dihedral");
 
-inline constexpr std::string_view Balance_None = "none";
+inline constexpr std::string_view Balance_None = VANU_TEXT("Vanu", "none");
 inline constexpr std::string_view Cm = " cm";
 inline constexpr std::string_view Grams = " g";
 inline constexpr std::string_view Mm = " mm";
-inline constexpr std::string_view Degrees_Text = " degrees";
-inline constexpr std::string_view At_Nose_Mass = " at a nose mass of ";
-inline constexpr std::string_view To_Text = " to ";
-inline constexpr std::string_view With_Gaps = ", with some masses between that do not fly";
-inline constexpr std::string_view No_Mass_Flies = "none from 0 to ";
-inline constexpr std::string_view Raise_Trailing = "raise the trailing edge ";
-inline constexpr std::string_view Raise_Leading = "raise the leading edge ";
-inline constexpr std::string_view Trim_Level = "level (no incidence)";
-inline constexpr std::string_view Trim_Beyond_Before = "none: the stabilizer would have to be set at ";
-inline constexpr std::string_view Trim_Beyond_After = " degrees, more than the 5 degrees either way it can be";
-inline constexpr std::string_view Over_Root_Chord = " over its root chord";
-inline constexpr std::string_view Dihedral_Each_Panel = " each panel; one-piece wing: raise each tip ";
-inline constexpr std::string_view Dihedral_Tip_End = " over the center";
-inline constexpr std::string_view No_Dihedral_Arm = "none: the vertical tail is not behind the center of gravity";
-inline constexpr std::string_view Held_Front = " (the wing's first position)";
-inline constexpr std::string_view Held_Back = " (the wing's last position)";
+
+// The figures' sentences, whole, their figures (with their units) at the places %1, %2, ...
+inline constexpr std::string_view At_Nose_Mass = VANU_TEXT("Vanu", "%1 at a nose mass of %2");
+inline constexpr std::string_view Fly_Range = VANU_TEXT("Vanu", "%1 to %2");
+inline constexpr std::string_view Fly_Range_With_Gaps =
+    VANU_TEXT("Vanu", "%1 to %2, with some masses between that do not fly");
+inline constexpr std::string_view No_Mass_Flies = VANU_TEXT("Vanu", "none from 0 to %1");
+inline constexpr std::string_view Wing_Held_Front = VANU_TEXT("Vanu", "%1 at a nose mass of %2 (the wing's first position)");
+inline constexpr std::string_view Wing_Held_Back = VANU_TEXT("Vanu", "%1 at a nose mass of %2 (the wing's last position)");
+// %1 the height, %2 the stabilizer's angle in degrees
+inline constexpr std::string_view Raise_Trailing =
+    VANU_TEXT("Vanu", "raise the trailing edge %1 over its root chord (%2 degrees)");
+inline constexpr std::string_view Raise_Leading =
+    VANU_TEXT("Vanu", "raise the leading edge %1 over its root chord (%2 degrees)");
+inline constexpr std::string_view Trim_Level = VANU_TEXT("Vanu", "level (no incidence)");
+inline constexpr std::string_view Trim_Beyond =
+    VANU_TEXT("Vanu", "none: the stabilizer would have to be set at %1 degrees, more than the 5 degrees either way it can be");
+// %1 the dihedral angle of each panel in degrees, %2 the height of each tip
+inline constexpr std::string_view Dihedral =
+    VANU_TEXT("Vanu", "%1 degrees each panel; one-piece wing: raise each tip %2 over the center");
+inline constexpr std::string_view No_Dihedral_Arm =
+    VANU_TEXT("Vanu", "none: the vertical tail is not behind the center of gravity");
 
 // Notes.
-inline constexpr std::string_view Note_Jump =
-    "No nose mass gives this margin: it jumps past it where the stabilizer passes the center of gravity.";
+inline constexpr std::string_view Note_Jump = VANU_TEXT("Vanu",
+    "No nose mass gives this margin: it jumps past it where the stabilizer passes the center of gravity.");
 inline constexpr std::string_view Note_No_Balance =
-    "No nose mass gives this margin: the center of gravity would have to lie ahead of the nose.";
+    VANU_TEXT("Vanu", "No nose mass gives this margin: the center of gravity would have to lie ahead of the nose.");
+// A note on a margin no nose mass gives, %1 what to do instead ("move the wing aft to ...").
 inline constexpr std::string_view Note_At_Zero =
-    "Even without nose mass the static margin is larger than this: ";
-inline constexpr std::string_view Note_At_Maximum_Before = "Even the largest nose mass (";
-inline constexpr std::string_view Note_At_Maximum_After = ") gives a smaller static margin than this: ";
-inline constexpr std::string_view Move_Wing_Forward = "move the wing forward";
-inline constexpr std::string_view Move_Wing_Aft = "move the wing aft";
-inline constexpr std::string_view Note_No_Advice = "The design has no neutral point to balance about.";
+    VANU_TEXT("Vanu", "Even without nose mass the static margin is larger than this: %1.");
+// %1 the largest nose mass, %2 what to do instead
+inline constexpr std::string_view Note_At_Maximum =
+    VANU_TEXT("Vanu", "Even the largest nose mass (%1) gives a smaller static margin than this: %2.");
+// %1 the wing's location, %2 the nose mass
+inline constexpr std::string_view Move_Wing_Forward_To = VANU_TEXT("Vanu", "move the wing forward to %1 at a nose mass of %2");
+inline constexpr std::string_view Move_Wing_Aft_To = VANU_TEXT("Vanu", "move the wing aft to %1 at a nose mass of %2");
+inline constexpr std::string_view Move_Wing_Forward = VANU_TEXT("Vanu", "move the wing forward");
+inline constexpr std::string_view Move_Wing_Aft = VANU_TEXT("Vanu", "move the wing aft");
+inline constexpr std::string_view Note_No_Advice = VANU_TEXT("Vanu", "The design has no neutral point to balance about.");
 inline constexpr std::string_view Note_End = ".";
 // Advice that leaves what flies: "At 5.25 g it will not fly: the center of gravity is behind
-// the neutral point."
-inline constexpr std::string_view Fails_At_Mass_Before = "At ";
-inline constexpr std::string_view Fails_At_Wing_Before = "With the wing at ";
-inline constexpr std::string_view Will_Not_Fly = " it will not fly: ";
+// the neutral point." %1 the figure, %2 the problem of "Will it Fly?" as the end of a sentence.
+inline constexpr std::string_view Fails_At_Mass = VANU_TEXT("Vanu", "At %1 it will not fly: %2");
+inline constexpr std::string_view Fails_At_Wing = VANU_TEXT("Vanu", "With the wing at %1 it will not fly: %2");
+// Between two sentences of a note.
+inline constexpr std::string_view Sentence_Gap = " ";
 
 // The two edits as Undo and Redo name them.
 inline constexpr std::string_view Apply_Nose_Mass_Step = VANU_TEXT("Vanu", "Apply Nose Mass");

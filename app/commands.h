@@ -86,6 +86,9 @@ void Cmd_Toggle_One_To_One(State& state);
 // Preferences > Metric or Imperial: every figure shown again in those units; the design, its
 // limits and its results are untouched.
 void Cmd_Set_Units(State& state, Units units);
+// The bars, and the panes and the report where they are shown, composed again: in new units or
+// another language.
+void Show_Figures_Again(State& state);
 // True when the user confirmed: the settings have been saved and the program must end.
 bool Cmd_Exit(State& state, Prompts& prompts);
 Outcome Cmd_Open_Config(State& state, Prompts& prompts);

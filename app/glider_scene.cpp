@@ -21,7 +21,7 @@ constexpr Scene_Colour Surface_Colours[4] = {Black, {255, 0, 0}, {0, 0, 255}, {2
 // clearly, and its margins named where there is room.
 constexpr Scene_Colour Band_Colour{160, 224, 160};
 constexpr Scene_Colour Band_Outline{0, 128, 0};
-const char* const Band_Label = "CG 0.05\u20130.15";
+const char* const Band_Label = VANU_TEXT("Vanu", "CG 0.05–0.15");
 const char* const Front_Label = VANU_TEXT("Vanu", "Front");
 constexpr double Label_Points = 10;
 // How wide and high a label of Arial (Liberation Sans) may come out: its advance widths in

@@ -8,6 +8,7 @@
 #include "app/make_it_fly_texts.h"
 #include "model/format.h"
 #include "model/limits.h"
+#include "model/text_mark.h"
 
 namespace vanu {
 
@@ -15,9 +16,7 @@ namespace {
 
 std::string Margin_Text(double margin) { return Format(margin, "0.000"); }
 
-std::string Band_Text(const Fix_Options& o) {
-    return Format(o.Band_Low, "0.00") + std::string(texts::Fix_Band_To) + Format(o.Band_High, "0.00");
-}
+
 
 }  // namespace
 
@@ -27,42 +26,38 @@ Fix_Result Fix_Of(const State& state, const Fix_Options& options, const std::ato
 
 std::string Fix_Verdict_Text(const Fix_Result& r, const Fix_Options& o) {
     if (r.Flies_Now && r.Has_Margin_Now)
-        return std::string(r.In_Band_Now ? texts::Fix_Flies_In_Band : texts::Fix_Flies_Outside) +
-               Margin_Text(r.Static_Margin_Now) +
-               std::string(r.In_Band_Now ? texts::Fix_Inside_Band : texts::Fix_Outside_Band) + Band_Text(o) + ".";
-    return std::string(texts::Fix_Does_Not_Fly) + Problem_Headline(r.First_Problem_Now);
+        return Said(r.In_Band_Now ? texts::Fix_Flies_In_Band : texts::Fix_Flies_Outside,
+                    {Margin_Text(r.Static_Margin_Now), Format(o.Band_Low, "0.00"), Format(o.Band_High, "0.00")});
+    return Said(texts::Fix_Does_Not_Fly, {Problem_Headline(r.First_Problem_Now)});
 }
 
 std::string Fix_Blocked_Problem(const Fix_Result& r) {
     if (!r.Complete || !r.Alternatives.empty() || r.In_Band_Now) return {};
-    return r.Blocked_By == Flight_Problem::None ? std::string(texts::Fix_Still_Flies_Outside)
+    return r.Blocked_By == Flight_Problem::None ? Said(texts::Fix_Still_Flies_Outside)
                                                 : Problem_Headline(r.Blocked_By);
 }
 
 std::string Fix_Blocked_Text(const Fix_Result& r, const Fix_Options& o) {
     const std::string problem = Fix_Blocked_Problem(r);
     if (problem.empty()) return {};
-    return std::string(texts::Fix_Nothing_Found) + std::to_string(o.Max_Bars) +
-           std::string(o.Max_Bars == 1 ? texts::Fix_Bar : texts::Fix_Bars) + std::string(texts::Fix_Blocked) + problem;
+    return Said(o.Max_Bars == 1 ? texts::Fix_Nothing_Found_One : texts::Fix_Nothing_Found,
+                {std::to_string(o.Max_Bars), problem});
 }
 
 std::string Fix_Title_Text(int number, const Fix_Alternative& a) {
-    std::string text = std::string(texts::Fix_Alternative) + std::to_string(number);
-    if (a.Changes.size() == 1) return text + std::string(texts::Fix_Changes_One);
-    return text + std::string(texts::Fix_Changes_Before) + std::to_string(a.Changes.size()) +
-           std::string(texts::Fix_Changes_After);
+    if (a.Changes.size() == 1) return Said(texts::Fix_Alternative_One, {std::to_string(number)});
+    return Said(texts::Fix_Alternative, {std::to_string(number), std::to_string(a.Changes.size())});
 }
 
 std::string Fix_Change_Text(const Fix_Change& c, Units units) {
     const Design_Field& f = Field_Of(c.Bar);
-    return std::string(f.Caption) + ": " + Field_Value_Text(f, c.From, units) + std::string(texts::Fix_Arrow) +
-           Field_Value_Text(f, c.To, units);
+    return Said(texts::Fix_Change, {Field_Caption(f), Field_Value_Text(f, c.From, units), Field_Value_Text(f, c.To, units)});
 }
 
 std::string Fix_Figures_Text(const Fix_Alternative& a) {
-    return std::string(texts::Fix_Margin) + Margin_Text(a.Static_Margin) + std::string(texts::Fix_Evaluation) +
-           (a.Has_Evaluation ? Format(a.Evaluation_Number, "0") : std::string(No_Evaluation)) +
-           std::string(texts::Fix_Glide) + Format(a.Glide_Angle_Deg, "0.00") + std::string(texts::Fix_Degrees);
+    return Said(texts::Fix_Figures, {Margin_Text(a.Static_Margin),
+                                     a.Has_Evaluation ? Format(a.Evaluation_Number, "0") : Said(No_Evaluation),
+                                     Format(a.Glide_Angle_Deg, "0.00")});
 }
 
 bool Cmd_Apply_Fix(State& state, const Fix_Alternative& a) {

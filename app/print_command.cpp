@@ -47,7 +47,7 @@ Outcome Offer_Pdf(State& state, Prompts& prompts, PlanOutput& output,
                             texts::Print_Failed_Title);
         return Outcome::Failed;
     }
-    state.View.Temp_Status = texts::Plans_Saved + *path;
+    state.View.Temp_Status = Said(texts::Plans_Saved, {*path});
     return Outcome::Done;
 }
 

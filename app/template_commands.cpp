@@ -75,7 +75,7 @@ Outcome Offer_Templates_Pdf(State& state, Prompts& prompts, PlanOutput& output,
                             Templates_Title);
         return Outcome::Failed;
     }
-    state.View.Temp_Status = texts::Templates_Saved + *path;
+    state.View.Temp_Status = Said(texts::Templates_Saved, {*path});
     return Outcome::Done;
 }
 
@@ -120,7 +120,7 @@ Outcome Export_File(State& state, Prompts& prompts, const std::string& title,
         prompts.Message_Box(failed + "\r\n" + *failure, Buttons::OK, Icon::Stop, title);
         return Outcome::Failed;
     }
-    state.View.Temp_Status = saved + *path;
+    state.View.Temp_Status = Said(saved, {*path});
     return Outcome::Done;
 }
 

@@ -48,11 +48,12 @@ inline const std::string Config_Filter = "Config Files (*.cfg)|*.cfg|All Files (
 inline const std::string File_Opened = VANU_TEXT("Vanu", "File Opened");
 inline const std::string Glider_Saved = VANU_TEXT("Vanu", "Glider Saved");
 inline const std::string Configuration_Saved = VANU_TEXT("Vanu", "Configuration Saved");
-// Where a file of the plans, the templates or the outlines went, for the same pane.
-inline const std::string Plans_Saved = VANU_TEXT("Vanu", "Plans Saved: ");
-inline const std::string Templates_Saved = VANU_TEXT("Vanu", "Templates Saved: ");
-inline const std::string Outlines_Saved = VANU_TEXT("Vanu", "Outlines Saved: ");
-inline const std::string Aero_Saved = VANU_TEXT("Vanu", "Exported for AVL / XFLR5: ");
+// Where a file of the plans, the templates or the outlines went, for the same pane: the whole
+// line in the language shown, the path at %1.
+inline const std::string Plans_Saved = VANU_TEXT("Vanu", "Plans Saved: %1");
+inline const std::string Templates_Saved = VANU_TEXT("Vanu", "Templates Saved: %1");
+inline const std::string Outlines_Saved = VANU_TEXT("Vanu", "Outlines Saved: %1");
+inline const std::string Aero_Saved = VANU_TEXT("Vanu", "Exported for AVL / XFLR5: %1");
 inline const std::string Entry_Help = VANU_TEXT("Vanu", "Press Return to accept changes or Escape to throw out changes");
 inline const std::string Printing = VANU_TEXT("Vanu", "Printing ... Please Wait");
 

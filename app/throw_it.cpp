@@ -6,6 +6,7 @@
 #include "analysis/flight_evaluation.h"
 #include "app/throw_texts.h"
 #include "model/format.h"
+#include "model/text_mark.h"
 #include "model/units.h"
 
 namespace vanu {
@@ -30,14 +31,12 @@ std::string Speed(double value, Units units) {
 double Degrees(double radians) { return radians * 180 / PI; }
 
 std::string Short_Period_Text(const Glide_Modes& m) {
-    if (m.Short_Period.size() != 2) return tt::None;
+    if (m.Short_Period.size() != 2) return Said(tt::None);
     const std::complex<double> a = m.Short_Period[0], b = m.Short_Period[1];
-    if (a.imag() == 0)
-        return tt::Real_Roots + Number(a.real()) + tt::And + Number(b.real()) + tt::Per_Second;
+    if (a.imag() == 0) return Said(tt::Real_Roots, {Number(a.real()), Number(b.real())});
     const double size = std::abs(a);
-    return tt::Pair + Number(a.real()) + tt::Plus_Minus + Number(std::fabs(a.imag())) + tt::Imaginary +
-           tt::Per_Second + tt::Pair_Period + Number(2 * PI / std::fabs(a.imag())) + tt::Pair_Damping +
-           Number(-a.real() / size, Three_Decimals) + tt::Pair_End;
+    return Said(tt::Root_Pair, {Number(a.real()), Number(std::fabs(a.imag())), Number(2 * PI / std::fabs(a.imag())),
+                                Number(-a.real() / size, Three_Decimals)});
 }
 
 }  // namespace
@@ -47,21 +46,21 @@ double Launch_Speed_Of_Kmh(double kmh) { return static_cast<float>(kmh) * Factor
 
 std::vector<Throw_Row> Throw_Rows(const Throw_Analysis& a, Units units) {
     const bool flown = !a.Flight.Samples.empty();
-    const std::string none = tt::None;
+    const std::string none = Said(tt::None);
     std::string distance = none, time = none;
     if (flown) {
         distance = Metres(a.Flight.Distance, units);
-        time = Number(a.Flight.Time) + tt::Seconds + (a.Flight.Landed ? "" : tt::Still_Aloft);
+        time = Said(a.Flight.Landed ? tt::Time_Landed : tt::Time_Aloft_Still, {Number(a.Flight.Time)});
     }
     std::string speed = none, angle = none, phugoid = none, short_period = none;
     if (a.Glide.Found) {
         speed = Speed(a.Glide.Speed, units);
-        angle = Number(Degrees(a.Glide.Gamma)) + tt::Degrees;
+        angle = Said(tt::Angle, {Number(Degrees(a.Glide.Gamma))});
     }
     if (a.Modes.Found) {
-        phugoid = a.Modes.Has_Phugoid ? tt::Period + Number(a.Modes.Phugoid_Period) + tt::Seconds + tt::Damping +
-                                            Number(a.Modes.Phugoid_Damping, Three_Decimals)
-                                      : std::string(tt::No_Phugoid);
+        phugoid = a.Modes.Has_Phugoid ? Said(tt::Phugoid_Mode, {Number(a.Modes.Phugoid_Period),
+                                                                Number(a.Modes.Phugoid_Damping, Three_Decimals)})
+                                      : Said(tt::No_Phugoid);
         short_period = Short_Period_Text(a.Modes);
     }
     return {{tt::Distance, distance},   {tt::Time_Aloft, time},     {tt::Glide_Speed, speed},
@@ -70,24 +69,19 @@ std::vector<Throw_Row> Throw_Rows(const Throw_Analysis& a, Units units) {
 }
 
 std::string Flight_Sentence(const Throw_Analysis& a, Units units) {
-    if (a.Kind == Flight_Kind::None) return tt::No_Flight + a.Model.Why_Not + tt::No_Flight_End;
+    if (a.Kind == Flight_Kind::None) return Said(tt::No_Flight, {Said(a.Model.Why_Not)});
     std::string s;
     switch (a.Kind) {
-        case Flight_Kind::Pitches_Away:
-            s = tt::Pitches_Away_Before + Number(a.Modes.Time_To_Double) + tt::Pitches_Away_After;
-            break;
-        case Flight_Kind::Climbs_And_Stalls: s = tt::Stalls; break;
-        case Flight_Kind::Gentle_Phugoid: s = tt::Phugoid_Flight; break;
+        case Flight_Kind::Pitches_Away: s = Said(tt::Pitches_Away, {Number(a.Modes.Time_To_Double)}); break;
+        case Flight_Kind::Climbs_And_Stalls: s = Said(tt::Stalls); break;
+        case Flight_Kind::Gentle_Phugoid: s = Said(tt::Phugoid_Flight); break;
         case Flight_Kind::Steady_Glide:
-        case Flight_Kind::None: s = tt::Steady; break;
+        case Flight_Kind::None: s = Said(tt::Steady); break;
     }
     const bool feet = units == Units::Imperial;
     const std::string distance = Number(To_Shown(a.Flight.Distance, Quantity::Metres, units));
-    if (a.Flight.Landed)
-        return s + tt::Lands_Before + distance + (feet ? tt::Lands_Middle_Feet : tt::Lands_Middle) +
-               Number(a.Flight.Time) + tt::Lands_After;
-    return s + tt::Aloft_Before + Number(a.Flight.Time, "0") + tt::Aloft_Middle + distance +
-           (feet ? tt::Aloft_After_Feet : tt::Aloft_After);
+    if (a.Flight.Landed) return Said(feet ? tt::Lands_Feet : tt::Lands, {s, distance, Number(a.Flight.Time)});
+    return Said(feet ? tt::Aloft_Feet : tt::Aloft, {s, Number(a.Flight.Time, "0"), distance});
 }
 
 std::string Disagreement_Line(bool flies, double static_margin, std::optional<double> divergent,
@@ -95,11 +89,12 @@ std::string Disagreement_Line(bool flies, double static_margin, std::optional<do
     const bool pitches_away = divergent.has_value();
     const bool lattice_unstable = lattice_margin && *lattice_margin < 0;
     if (!flies || (!pitches_away && !lattice_unstable)) return {};
-    std::string line = tt::Disagree_Before + Number(static_margin, Three_Decimals) + tt::Disagree_Formula;
-    if (pitches_away) line += tt::Disagree_Root_Before + Number(*divergent, Three_Decimals) + tt::Disagree_Root_After;
-    if (pitches_away && lattice_unstable) line += tt::Disagree_Both;
-    if (lattice_unstable) line += tt::Disagree_Lattice + Number(*lattice_margin, Three_Decimals);
-    return line + tt::Disagree_End;
+    const char* const sentence = !lattice_unstable ? tt::Disagree_Root
+                                 : pitches_away    ? tt::Disagree_Both
+                                                   : tt::Disagree_Lattice;
+    return Said(sentence, {Number(static_margin, Three_Decimals),
+                           pitches_away ? Number(*divergent, Three_Decimals) : std::string(),
+                           lattice_unstable ? Number(*lattice_margin, Three_Decimals) : std::string()});
 }
 
 std::string Disagreement_Line(const Throw_Analysis& a, std::optional<double> lattice_margin) {
@@ -107,14 +102,14 @@ std::string Disagreement_Line(const Throw_Analysis& a, std::optional<double> lat
 }
 
 std::string Throw_Note(const Throw_Analysis& a) {
-    if (!a.Model.Trimmed) return a.Model.Why_Not;
-    if (!a.Glide.Found) return tt::No_Glide;
+    if (!a.Model.Trimmed) return Said(a.Model.Why_Not);
+    if (!a.Glide.Found) return Said(tt::No_Glide);
     std::string note = Disagreement_Line(a);
     // the two glide angles of a canard differ; both are named where they show apart
     const double report = Degrees(a.Report_Gamma), simulated = Degrees(a.Glide.Gamma);
     if (a.Model.Canard && a.Has_Report_Glide && Number(report) != Number(simulated)) {
-        if (!note.empty()) note += " ";
-        note += tt::Canard_Glide_Before + Number(report) + tt::Canard_Glide_After;
+        if (!note.empty()) note += tt::Sentence_Gap;
+        note += Said(tt::Canard_Glide, {Number(report)});
     }
     return note;
 }

@@ -8,6 +8,7 @@
 #include "analysis/mass_balance.h"
 #include "analysis/panel.h"
 #include "app/throw_texts.h"
+#include "model/text_mark.h"
 #include "model/format.h"
 
 namespace vanu {
@@ -170,7 +171,7 @@ Scene Throw_Scene(const GliderDesign& d, const Throw_Analysis& a, double width, 
     const Throw_Flight& flight = a.Flight;
     if (!(width > Margin_Left + Margin_Right) || !(height > Margin_Top + Margin_Bottom)) return scene;
     if (flight.Samples.empty()) {
-        Add_Text(scene, {Margin_Left, Margin_Top}, tt::No_Picture);
+        Add_Text(scene, {Margin_Left, Margin_Top}, Said(tt::No_Picture));
         return scene;
     }
 
@@ -224,7 +225,7 @@ Scene Throw_Scene(const GliderDesign& d, const Throw_Analysis& a, double width, 
     palm.Filled = true;
     scene.Items.push_back(palm);
     Add_Text(scene, {hand.X + 6, hand.Y + 4},
-             tt::Hand + std::string(" ") + Format(first.Z * per_metre, "0.0") + mark,
+             Said(tt::Hand, {Format(first.Z * per_metre, "0.0") + mark}),
              Text_Anchor::Left, Hand_Colour);
 
     // a silhouette every quarter second (up to the replay's time), and the replayed glider
@@ -238,12 +239,12 @@ Scene Throw_Scene(const GliderDesign& d, const Throw_Analysis& a, double width, 
 
     // the legend
     Add_Line(scene, {Margin_Left, 12}, {Margin_Left + 30, 12}, Path_Colour, Path_Width);
-    Add_Text(scene, {Margin_Left + 36, 5}, tt::Legend_Path);
+    Add_Text(scene, {Margin_Left + 36, 5}, Said(tt::Legend_Path));
     Add_Line(scene, {Margin_Left + 90, 12}, {Margin_Left + 90 + 2 * Dash_Piece, 12}, Stall_Colour, Path_Width,
              Line_Style::Dashed);
-    Add_Text(scene, {Margin_Left + 96 + 2 * Dash_Piece, 5}, tt::Legend_Stall);
+    Add_Text(scene, {Margin_Left + 96 + 2 * Dash_Piece, 5}, Said(tt::Legend_Stall));
     if (size > 1)
-        Add_Text(scene, {width - Margin_Right, 5}, tt::Enlarged_Before + Format(size, "0.0") + tt::Enlarged_After,
+        Add_Text(scene, {width - Margin_Right, 5}, Said(tt::Enlarged, {Format(size, "0.0")}),
                  Text_Anchor::Right);
     return scene;
 }

@@ -20,65 +20,64 @@ inline const char* const Note = VANU_TEXT("Vanu", "Note");
 inline const char* const Metres = " m";
 inline const char* const Seconds = " s";
 inline const char* const Metres_Per_Second = " m/s";
-inline const char* const Degrees = " degrees";
-inline const char* const Per_Second = " per second";
-inline const char* const None = "none";
-inline const char* const Still_Aloft = " (still aloft)";
-inline const char* const Period = "period ";
-inline const char* const Damping = ", damping ratio ";
-inline const char* const No_Phugoid = "none (the slow motion does not swing)";
-inline const char* const Real_Roots = "real roots ";
-inline const char* const And = " and ";
-inline const char* const Pair = "a pair ";
-inline const char* const Plus_Minus = " ± ";
-inline const char* const Imaginary = "i";
-inline const char* const Pair_Period = " (period ";
-inline const char* const Pair_Damping = " s, damping ratio ";
-inline const char* const Pair_End = ")";
+inline const char* const None = VANU_TEXT("Vanu", "none");
+// the readouts' figures, whole, their figures at the places %1, %2, ...
+inline const char* const Angle = VANU_TEXT("Vanu", "%1 degrees");
+inline const char* const Time_Landed = VANU_TEXT("Vanu", "%1 s");
+inline const char* const Time_Aloft_Still = VANU_TEXT("Vanu", "%1 s (still aloft)");
+// %1 the period in seconds, %2 the damping ratio
+inline const char* const Phugoid_Mode = VANU_TEXT("Vanu", "period %1 s, damping ratio %2");
+inline const char* const No_Phugoid = VANU_TEXT("Vanu", "none (the slow motion does not swing)");
+inline const char* const Real_Roots = VANU_TEXT("Vanu", "real roots %1 and %2 per second");
+// %1 the real part, %2 the imaginary part, %3 the period in seconds, %4 the damping ratio
+inline const char* const Root_Pair = VANU_TEXT("Vanu", "a pair %1 ± %2i per second (period %3 s, damping ratio %4)");
 
-// the sentence on the flight
-inline const char* const Steady = "A steady glide: it settles on its glide path";
-inline const char* const Phugoid_Flight = "A gentle phugoid: it swings slowly up and down about its glide path";
-inline const char* const Stalls = "It climbs and stalls: a surface passes its stall angle";
-inline const char* const Pitches_Away_Before = "It pitches away: its pitch runs off, doubling every ";
-inline const char* const Pitches_Away_After = " s,";
-inline const char* const Lands_Before = " and lands ";
-inline const char* const Lands_Middle = " m away after ";
-inline const char* const Lands_After = " s.";
-inline const char* const Aloft_Before = " and is still aloft after ";
-inline const char* const Aloft_Middle = " s, ";
-inline const char* const Aloft_After = " m away.";
-// the same sentence in feet
-inline const char* const Lands_Middle_Feet = " ft away after ";
-inline const char* const Aloft_After_Feet = " ft away.";
-inline const char* const No_Flight = "No flight: ";
-inline const char* const No_Flight_End = ".";
+// the sentence on the flight: how it flies, then where it ends
+inline const char* const Steady = VANU_TEXT("Vanu", "A steady glide: it settles on its glide path");
+inline const char* const Phugoid_Flight =
+    VANU_TEXT("Vanu", "A gentle phugoid: it swings slowly up and down about its glide path");
+inline const char* const Stalls = VANU_TEXT("Vanu", "It climbs and stalls: a surface passes its stall angle");
+// %1 the time in seconds in which the pitch doubles
+inline const char* const Pitches_Away = VANU_TEXT("Vanu", "It pitches away: its pitch runs off, doubling every %1 s,");
+// %1 how it flies, %2 the distance, %3 the time in seconds
+inline const char* const Lands = VANU_TEXT("Vanu", "%1 and lands %2 m away after %3 s.");
+inline const char* const Lands_Feet = VANU_TEXT("Vanu", "%1 and lands %2 ft away after %3 s.");
+// %1 how it flies, %2 the time in seconds, %3 the distance
+inline const char* const Aloft = VANU_TEXT("Vanu", "%1 and is still aloft after %2 s, %3 m away.");
+inline const char* const Aloft_Feet = VANU_TEXT("Vanu", "%1 and is still aloft after %2 s, %3 ft away.");
+// %1 why not
+inline const char* const No_Flight = VANU_TEXT("Vanu", "No flight: %1.");
 
 // notes
-inline const char* const No_Glide = "no steady glide was found for this design: the glide and its modes have no figures.";
+inline const char* const No_Glide =
+    VANU_TEXT("Vanu", "no steady glide was found for this design: the glide and its modes have no figures.");
+inline const char* const Sentence_Gap = " ";
 
-// where "Will it Fly?" and a second model disagree
-inline const char* const Disagree_Before = "\"Will it Fly?\" says it will fly, with a static margin of ";
-inline const char* const Disagree_Formula = " by the two-surface formula, but ";
-inline const char* const Disagree_Root_Before = "the flight simulation finds it pitches away (a root of +";
-inline const char* const Disagree_Root_After = " per second)";
-inline const char* const Disagree_Both = " and ";
-inline const char* const Disagree_Lattice = "the vortex lattice gives a static margin of ";
-inline const char* const Disagree_End = ".";
-// the report reckons a canard's glide as a tail's
-inline const char* const Canard_Glide_Before =
+// where "Will it Fly?" and a second model disagree: %1 the static margin of the two-surface
+// formula, %2 the simulation's divergent root, %3 the vortex lattice's static margin
+inline const char* const Disagree_Root = VANU_TEXT("Vanu",
+    "\"Will it Fly?\" says it will fly, with a static margin of %1 by the two-surface formula, but the flight "
+    "simulation finds it pitches away (a root of +%2 per second).");
+inline const char* const Disagree_Lattice = VANU_TEXT("Vanu",
+    "\"Will it Fly?\" says it will fly, with a static margin of %1 by the two-surface formula, but the vortex "
+    "lattice gives a static margin of %3.");
+inline const char* const Disagree_Both = VANU_TEXT("Vanu",
+    "\"Will it Fly?\" says it will fly, with a static margin of %1 by the two-surface formula, but the flight "
+    "simulation finds it pitches away (a root of +%2 per second) and the vortex lattice gives a static margin of %3.");
+// the report reckons a canard's glide as a tail's: %1 the report's glide angle in degrees
+inline const char* const Canard_Glide = VANU_TEXT("Vanu",
     "For a canard \"Will it Fly?\" reckons the glide with the canard counted as a tail (nine tenths of its "
-    "lift, in the wing's downwash) and gives a glide angle of ";
-inline const char* const Canard_Glide_After = " degrees; the flight simulation flies the canard in free air.";
+    "lift, in the wing's downwash) and gives a glide angle of %1 degrees; the flight simulation flies the canard "
+    "in free air.");
 
 // the picture
-inline const char* const Legend_Path = "path";
-inline const char* const Legend_Stall = "a surface past its stall angle (dashed)";
-inline const char* const Hand = "hand";
+inline const char* const Legend_Path = VANU_TEXT("Vanu", "path");
+inline const char* const Legend_Stall = VANU_TEXT("Vanu", "a surface past its stall angle (dashed)");
+// %1 the height with its unit
+inline const char* const Hand = VANU_TEXT("Vanu", "hand %1");
 inline const char* const Metre_Mark = " m";
 inline const char* const Foot_Mark = " ft";
-inline const char* const Enlarged_Before = "glider drawn ";
-inline const char* const Enlarged_After = " times its size";
-inline const char* const No_Picture = "No flight to show.";
+inline const char* const Enlarged = VANU_TEXT("Vanu", "glider drawn %1 times its size");
+inline const char* const No_Picture = VANU_TEXT("Vanu", "No flight to show.");
 
 }  // namespace vanu::throw_texts

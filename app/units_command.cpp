@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The choice of the units the figures are shown in.
+// The choice of the units the figures are shown in, and the figures shown again.
 #include "analysis/analysis.h"
 #include "app/commands.h"
 #include "app/view.h"
@@ -10,6 +10,10 @@ namespace vanu {
 void Cmd_Set_Units(State& state, Units units) {
     if (state.Display_Units == units) return;
     state.Display_Units = units;
+    Show_Figures_Again(state);
+}
+
+void Show_Figures_Again(State& state) {
     // the bars show their values again; Show_Main would also empty the status message
     const std::string status = state.View.Temp_Status;
     Show_All(state);

@@ -6,16 +6,20 @@
 #include <cstdio>
 
 #include "model/limits.h"
+#include "model/text_mark.h"
 
 namespace vanu {
 
 namespace {
 
-constexpr const char* Line_Caption_Low = "Static margin 0.05";
-constexpr const char* Line_Caption_High = "Static margin 0.15";
-constexpr const char* Marker_Caption = "This design";
-constexpr const char* Margin_Words = ", static margin ";
-constexpr const char* No_Margin_Words = " (the analysis ended before the static margin)";
+// The legend's and the readout's texts, in the language shown. A cell's readout: %1 and %3
+// the captions of the two values, %2 and %4 the values, %5 the verdict, %6 the static margin.
+constexpr const char* Line_Caption_Low = VANU_TEXT("Plans", "Static margin 0.05");
+constexpr const char* Line_Caption_High = VANU_TEXT("Plans", "Static margin 0.15");
+constexpr const char* Marker_Caption = VANU_TEXT("Plans", "This design");
+constexpr const char* Cell_With_Margin = VANU_TEXT("Plans", "%1 %2, %3 %4: %5, static margin %6");
+constexpr const char* Cell_Without_Margin =
+    VANU_TEXT("Plans", "%1 %2, %3 %4: %5 (the analysis ended before the static margin)");
 
 constexpr double Left = 74, Top = 16, Bottom = 54, Gap = 18;
 constexpr double Legend_Width = 290;
@@ -145,17 +149,17 @@ Map_Picture Draw_Map(const Flyability_Map& map, const GliderDesign& current, int
     double ly = plot.Y + 4;
     for (Verdict_Kind kind : All_Kinds) {
         p.Rects.push_back({lx, ly, 14, 14, Kind_Colour(kind), true, true});
-        p.Texts.push_back({lx + 22, ly + 7, Kind_Caption(kind), Text_Size});
+        p.Texts.push_back({lx + 22, ly + 7, Said(Kind_Caption(kind)), Text_Size});
         ly += Legend_Row;
     }
     ly += 6;
     for (int k = 0; k < 2; ++k) {
         p.Lines.push_back({lx, ly + 7, lx + 14, ly + 7, Black, 2, k == 1});
-        p.Texts.push_back({lx + 22, ly + 7, k == 0 ? Line_Caption_Low : Line_Caption_High, Text_Size});
+        p.Texts.push_back({lx + 22, ly + 7, Said(k == 0 ? Line_Caption_Low : Line_Caption_High), Text_Size});
         ly += Legend_Row;
     }
     p.Circles.push_back({lx + 7, ly + 7, 6, Black, 1.5});
-    p.Texts.push_back({lx + 22, ly + 7, Marker_Caption, Text_Size});
+    p.Texts.push_back({lx + 22, ly + 7, Said(Marker_Caption), Text_Size});
     return p;
 }
 
@@ -172,16 +176,13 @@ std::string Cell_Description(const Flyability_Map& map, int i, int j, Units unit
     const Map_Cell& cell = map.At(i, j);
     const Design_Field& x = Field_Of(map.X_Axis);
     const Design_Field& y = Field_Of(map.Y_Axis);
-    std::string text = std::string(x.Caption) + " " + Field_Value_Text(x, cell.X, units) + ", " +
-                       y.Caption + " " + Field_Value_Text(y, cell.Y, units) + ": " + Kind_Caption(cell.Kind);
-    if (cell.Has_Margin) {
-        char margin[32];
-        std::snprintf(margin, sizeof margin, "%.3f", cell.Static_Margin);
-        text += std::string(Margin_Words) + margin;
-    } else {
-        text += No_Margin_Words;
-    }
-    return text;
+    const std::string x_value = Field_Value_Text(x, cell.X, units), y_value = Field_Value_Text(y, cell.Y, units);
+    const std::string verdict = Said(Kind_Caption(cell.Kind));
+    if (!cell.Has_Margin)
+        return Said(Cell_Without_Margin, {Field_Caption(x), x_value, Field_Caption(y), y_value, verdict});
+    char margin[32];
+    std::snprintf(margin, sizeof margin, "%.3f", cell.Static_Margin);
+    return Said(Cell_With_Margin, {Field_Caption(x), x_value, Field_Caption(y), y_value, verdict, margin});
 }
 
 }  // namespace vanu

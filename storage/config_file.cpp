@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/config_file.h"
 
+#include "model/text_mark.h"
 #include "storage/atomic_file.h"
 #include "storage/file_io.h"
 #include "storage/file_tables.h"
@@ -57,8 +58,8 @@ std::optional<FileError> Read_Config_Text(std::string_view content, const std::s
         const int line = outcome.Ended_At;
         const char* label = line == 1 ? Config_Name_Label : Config_Lines()[line - 1].Label;
         return Line_Error(Input_Past_End, path, line, label,
-                          outcome.Ended_In_Line ? "the file ends before the value of this line"
-                                                : "the file ends before this line");
+                          Said(outcome.Ended_In_Line ? VANU_TEXT("Vanu", "the file ends before the value of this line")
+                                                     : VANU_TEXT("Vanu", "the file ends before this line")));
     }
     scratch.Config_Filename = config.Config_Filename;
     config = scratch;

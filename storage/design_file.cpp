@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/design_file.h"
 
+#include "model/text_mark.h"
 #include "storage/atomic_file.h"
 #include "storage/file_io.h"
 #include "storage/file_tables.h"
@@ -81,7 +82,7 @@ std::optional<FileError> Read_Design_Text(std::string_view content, const std::s
     const bool config_cut = ended > First_Config_Line || (ended == First_Config_Line && outcome.Ended_In_Line);
     if (config_cut) {
         return Line_Error(Input_Past_End, path, ended, Design_Lines()[ended - 1].Label,
-                          "the file ends inside the configuration (lines 24 to 36)");
+                          Said(VANU_TEXT("Vanu", "the file ends inside the configuration (lines 24 to 36)")));
     }
     scratch.Glider_File = design.Glider_File;
     design = scratch;

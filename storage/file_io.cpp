@@ -7,21 +7,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/text_mark.h"
 namespace vanu {
 
 const char* Error_Text(int number) {
     switch (number) {
-    case Overflow_Error: return "Overflow";
-    case Type_Mismatch: return "Type mismatch";
-    case Bad_File_Name: return "Bad file name or number";
-    case File_Not_Found: return "File not found";
-    case Device_IO_Error: return "Device I/O error";
-    case Disk_Full: return "Disk full";
-    case Input_Past_End: return "Input past end of file";
-    case Permission_Denied: return "Permission denied";
-    case Path_File_Access_Error: return "Path/File access error";
-    case Path_Not_Found: return "Path not found";
-    default: return "File error";
+    case Overflow_Error: return VANU_TEXT("Vanu", "Overflow");
+    case Type_Mismatch: return VANU_TEXT("Vanu", "Type mismatch");
+    case Bad_File_Name: return VANU_TEXT("Vanu", "Bad file name or number");
+    case File_Not_Found: return VANU_TEXT("Vanu", "File not found");
+    case Device_IO_Error: return VANU_TEXT("Vanu", "Device I/O error");
+    case Disk_Full: return VANU_TEXT("Vanu", "Disk full");
+    case Input_Past_End: return VANU_TEXT("Vanu", "Input past end of file");
+    case Permission_Denied: return VANU_TEXT("Vanu", "Permission denied");
+    case Path_File_Access_Error: return VANU_TEXT("Vanu", "Path/File access error");
+    case Path_Not_Found: return VANU_TEXT("Vanu", "Path not found");
+    default: return VANU_TEXT("Vanu", "File error");
     }
 }
 
@@ -44,12 +45,14 @@ int Error_Number_For_Errno(int errno_value) {
     }
 }
 
+// Each description is a sentence of the language shown with the error and the path at its places.
 FileError Read_Error(int number, const std::string& path) {
-    return FileError{number, std::string(Error_Text(number)) + ": \"" + path + "\""};
+    return FileError{number, Said(VANU_TEXT("Vanu", "%1: \"%2\""), {Said(Error_Text(number)), path})};
 }
 
 FileError Write_Error(int number, const std::string& path) {
-    return FileError{number, std::string(Error_Text(number)) + ": could not write \"" + path + "\""};
+    return FileError{number,
+                     Said(VANU_TEXT("Vanu", "%1: could not write \"%2\""), {Said(Error_Text(number)), path})};
 }
 
 bool Is_Bad_File_Name(const std::string& path) {
@@ -98,9 +101,9 @@ std::optional<FileError> Read_Whole_File(const std::string& path, std::string& c
         if (got == 0) break;
         text.append(buffer, static_cast<std::size_t>(got));
         if (text.size() > Max_Text_File_Size) {
-            return FileError{Type_Mismatch, std::string(Error_Text(Type_Mismatch)) + " in \"" + path +
-                                                "\": the file is too large (more than " +
-                                                std::to_string(Max_Text_File_Size) + " bytes)"};
+            return FileError{Type_Mismatch,
+                             Said(VANU_TEXT("Vanu", "%1 in \"%2\": the file is too large (more than %3 bytes)"),
+                                  {Said(Error_Text(Type_Mismatch)), path, std::to_string(Max_Text_File_Size)})};
         }
     }
     content = std::move(text);

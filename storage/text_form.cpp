@@ -7,6 +7,7 @@
 #include "model/decimal_size.h"
 #include "model/format.h"
 #include "model/number_text.h"
+#include "model/text_mark.h"
 #include "storage/name_from_path.h"
 
 namespace vanu {
@@ -130,10 +131,10 @@ std::optional<FileError> Check_Is_Text(std::string_view content, const std::stri
         const unsigned char c = static_cast<unsigned char>(content[i]);
         if (c == '\n' || (c == '\r' && (i + 1 >= content.size() || content[i + 1] != '\n'))) ++line;
         if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) {
-            return FileError{Type_Mismatch, std::string(Error_Text(Type_Mismatch)) + " in \"" + path +
-                                                "\", line " + std::to_string(line) +
-                                                ": the file holds a character that is not text (code " +
-                                                std::to_string(c) + ")"};
+            return FileError{
+                Type_Mismatch,
+                Said(VANU_TEXT("Vanu", "%1 in \"%2\", line %3: the file holds a character that is not text (code %4)"),
+                     {Said(Error_Text(Type_Mismatch)), path, std::to_string(line), std::to_string(c)})};
         }
     }
     return std::nullopt;
@@ -141,14 +142,17 @@ std::optional<FileError> Check_Is_Text(std::string_view content, const std::stri
 
 FileError Line_Error(int number, const std::string& path, int line, const char* label,
                      const std::string& what) {
-    std::string text = std::string(Error_Text(number)) + " in \"" + path + "\", line " + std::to_string(line);
-    if (label != nullptr) text += std::string(" (\"") + label + "\")";
-    return FileError{number, text + ": " + what};
+    // the label is the file's own, as the line holds it
+    const std::string error = Said(Error_Text(number)), at = std::to_string(line);
+    if (label == nullptr)
+        return FileError{number, Said(VANU_TEXT("Vanu", "%1 in \"%2\", line %3: %4"), {error, path, at, what})};
+    return FileError{number,
+                     Said(VANU_TEXT("Vanu", "%1 in \"%2\", line %3 (\"%4\"): %5"), {error, path, at, label, what})};
 }
 
 std::optional<FileError> Store_Item(ItemForm form, FieldRef field, const TextFormReader::Item& item,
                                     const std::string& path, int line, const char* label) {
-    if (!item.Closed) return Line_Error(Type_Mismatch, path, line, label, "the text has no closing quote");
+    if (!item.Closed) return Line_Error(Type_Mismatch, path, line, label, Said(VANU_TEXT("Vanu", "the text has no closing quote")));
     if (form == ItemForm::Text || form == ItemForm::FileName) {
         std::string& text = *std::get<std::string*>(field);
         text = form == ItemForm::FileName ? Name_From_Path(item.Text) : item.Text;
@@ -159,30 +163,33 @@ std::optional<FileError> Store_Item(ItemForm form, FieldRef field, const TextFor
     const NumberStatus status =
         item.Quoted ? NumberStatus::NotANumber : Parse_Number(item.Text, number);
     if (status == NumberStatus::Overflow) {
-        return Line_Error(Overflow_Error, path, line, label, Quoted_Value(item.Text) + " is too large a number");
+        return Line_Error(Overflow_Error, path, line, label,
+                          Said(VANU_TEXT("Vanu", "%1 is too large a number"), {Quoted_Value(item.Text)}));
     }
     switch (form) {
     case ItemForm::Number:
     case ItemForm::PositiveNumber:
         if (status != NumberStatus::Ok) {
-            return Line_Error(Type_Mismatch, path, line, label, Quoted_Value(item.Text) + " is not a number");
+            return Line_Error(Type_Mismatch, path, line, label,
+                              Said(VANU_TEXT("Vanu", "%1 is not a number"), {Quoted_Value(item.Text)}));
         }
         if (form == ItemForm::PositiveNumber && !(number > 0)) {
             return Line_Error(Type_Mismatch, path, line, label,
-                              Quoted_Value(item.Text) + " is not greater than zero");
+                              Said(VANU_TEXT("Vanu", "%1 is not greater than zero"), {Quoted_Value(item.Text)}));
         }
         *std::get<float*>(field) = number;
         return std::nullopt;
     case ItemForm::Flag:
         if (status != NumberStatus::Ok || (number != -1 && number != 0)) {
-            return Line_Error(Type_Mismatch, path, line, label, Quoted_Value(item.Text) + " is not -1 or 0");
+            return Line_Error(Type_Mismatch, path, line, label,
+                              Said(VANU_TEXT("Vanu", "%1 is not -1 or 0"), {Quoted_Value(item.Text)}));
         }
         *std::get<bool*>(field) = number == -1;
         return std::nullopt;
     case ItemForm::Sweep:
         if (status != NumberStatus::Ok || (number != 0 && number != 1 && number != 2)) {
             return Line_Error(Type_Mismatch, path, line, label,
-                              Quoted_Value(item.Text) + " is not a sweep type (0, 1 or 2)");
+                              Said(VANU_TEXT("Vanu", "%1 is not a sweep type (0, 1 or 2)"), {Quoted_Value(item.Text)}));
         }
         *std::get<SweepType*>(field) = static_cast<SweepType>(static_cast<int>(number));
         return std::nullopt;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/design.h"
+#include "model/text_mark.h"
 #include "storage/file_error.h"
 #include "storage/file_io.h"
 
@@ -102,7 +103,8 @@ ReadOutcome Read_Lines(TextFormReader& reader, const std::vector<LineSpec<Record
                 return outcome;
             }
             if (!item.Closed) {
-                outcome.Error = Line_Error(Type_Mismatch, path, line, entry.Label, "the label has no closing quote");
+                outcome.Error = Line_Error(Type_Mismatch, path, line, entry.Label,
+                                           Said(VANU_TEXT("Vanu", "the label has no closing quote")));
                 return outcome;
             }
         }

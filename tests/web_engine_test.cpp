@@ -153,5 +153,19 @@ TEST_F(WebEngine, TheConfigurationEditorRefusesWhatIsNoFigureAndChangesNothing) 
     EXPECT_EQ(engine.Design_Bytes(), before);
 }
 
+TEST_F(WebEngine, TheReportIsComposedInThePagesLanguageAndEnglishWithoutOne) {
+    ASSERT_TRUE(engine.Open_Design("dart.vn", Read_File(std::string(VANU_SOURCE_DATA) + "/dart.vn")));
+    engine.Will_It_Fly();
+    const std::string english = engine.View();
+    ASSERT_NE(english.find("\"info\":\"It will fly!"), std::string::npos) << english;
+    // pairs each ended by U+001F; a pair cut short at the end is left out
+    web::Engine::Set_Texts("It will fly!\x1f" "Es wird fliegen!\x1f" "Wing\x1f" "Tragfl\xC3\xA4" "che\x1f" "cut\x1f");
+    engine.Will_It_Fly();
+    EXPECT_NE(engine.View().find("\"info\":\"Es wird fliegen!"), std::string::npos);
+    web::Engine::Set_Texts("");
+    engine.Will_It_Fly();
+    EXPECT_EQ(engine.View(), english);
+}
+
 }  // namespace
 }  // namespace vanu

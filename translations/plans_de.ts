@@ -251,5 +251,25 @@
         <source>The PDF of the templates could not be made.</source>
         <translation>Das PDF der Schablonen konnte nicht erstellt werden.</translation>
     </message>
+    <message>
+        <source>Static margin 0.05</source>
+        <translation>Stabilitätsmaß 0.05</translation>
+    </message>
+    <message>
+        <source>Static margin 0.15</source>
+        <translation>Stabilitätsmaß 0.15</translation>
+    </message>
+    <message>
+        <source>This design</source>
+        <translation>Dieser Entwurf</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4: %5, static margin %6</source>
+        <translation>%1 %2, %3 %4: %5, Stabilitätsmaß %6</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4: %5 (the analysis ended before the static margin)</source>
+        <translation>%1 %2, %3 %4: %5 (die Analyse endete vor dem Stabilitätsmaß)</translation>
+    </message>
 </context>
 </TS>

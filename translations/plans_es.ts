@@ -251,5 +251,25 @@
         <source>The PDF of the templates could not be made.</source>
         <translation>No se pudo crear el PDF de las plantillas.</translation>
     </message>
+    <message>
+        <source>Static margin 0.05</source>
+        <translation>Margen estático 0.05</translation>
+    </message>
+    <message>
+        <source>Static margin 0.15</source>
+        <translation>Margen estático 0.15</translation>
+    </message>
+    <message>
+        <source>This design</source>
+        <translation>Este diseño</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4: %5, static margin %6</source>
+        <translation>%1 %2, %3 %4: %5, margen estático %6</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4: %5 (the analysis ended before the static margin)</source>
+        <translation>%1 %2, %3 %4: %5 (el análisis terminó antes del margen estático)</translation>
+    </message>
 </context>
 </TS>

@@ -251,5 +251,25 @@
         <source>The PDF of the templates could not be made.</source>
         <translation>Le PDF des gabarits n&apos;a pas pu être créé.</translation>
     </message>
+    <message>
+        <source>Static margin 0.05</source>
+        <translation>Marge statique 0.05</translation>
+    </message>
+    <message>
+        <source>Static margin 0.15</source>
+        <translation>Marge statique 0.15</translation>
+    </message>
+    <message>
+        <source>This design</source>
+        <translation>Ce modèle</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4: %5, static margin %6</source>
+        <translation>%1 %2, %3 %4 : %5, marge statique %6</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4: %5 (the analysis ended before the static margin)</source>
+        <translation>%1 %2, %3 %4 : %5 (l&apos;analyse s&apos;est arrêtée avant la marge statique)</translation>
+    </message>
 </context>
 </TS>

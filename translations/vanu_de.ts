@@ -504,7 +504,7 @@
     </message>
     <message>
         <source> cannot be set: the sweep type computes it.</source>
-        <translation> lässt sich nicht einstellen: die Art der Pfeilung bestimmt den Wert.</translation>
+        <translation type="vanished"> lässt sich nicht setzen: die Art der Pfeilung bestimmt ihn.</translation>
     </message>
     <message>
         <source>Flyability map</source>
@@ -848,19 +848,19 @@
     </message>
     <message>
         <source>Plans Saved: </source>
-        <translation>Pläne gespeichert: </translation>
+        <translation type="vanished">Pläne gespeichert: </translation>
     </message>
     <message>
         <source>Templates Saved: </source>
-        <translation>Schablonen gespeichert: </translation>
+        <translation type="vanished">Schablonen gespeichert: </translation>
     </message>
     <message>
         <source>Outlines Saved: </source>
-        <translation>Umrisse gespeichert: </translation>
+        <translation type="vanished">Umrisse gespeichert: </translation>
     </message>
     <message>
         <source>Exported for AVL / XFLR5: </source>
-        <translation>Für AVL / XFLR5 exportiert: </translation>
+        <translation type="vanished">Für AVL / XFLR5 exportiert: </translation>
     </message>
     <message>
         <source>Press Return to accept changes or Escape to throw out changes</source>
@@ -1633,6 +1633,458 @@
     <message>
         <source>The design could not be exported:</source>
         <translation>Der Entwurf konnte nicht exportiert werden:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be set: the sweep type computes it.</source>
+        <translation>%1 lässt sich nicht einstellen: die Art der Pfeilung bestimmt den Wert.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 at a nose mass of %2</source>
+        <translation>%1 bei %2 Nasengewicht</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2, with some masses between that do not fly</source>
+        <translation>%1 bis %2, mit einigen Massen dazwischen, die nicht fliegen</translation>
+    </message>
+    <message>
+        <source>none from 0 to %1</source>
+        <translation>keines von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>%1 at a nose mass of %2 (the wing&apos;s first position)</source>
+        <translation>%1 bei %2 Nasengewicht (vorderste Lage der Tragfläche)</translation>
+    </message>
+    <message>
+        <source>%1 at a nose mass of %2 (the wing&apos;s last position)</source>
+        <translation>%1 bei %2 Nasengewicht (hinterste Lage der Tragfläche)</translation>
+    </message>
+    <message>
+        <source>raise the trailing edge %1 over its root chord (%2 degrees)</source>
+        <translation>Endleiste um %1 anheben, auf die Wurzeltiefe gemessen (%2 Grad)</translation>
+    </message>
+    <message>
+        <source>raise the leading edge %1 over its root chord (%2 degrees)</source>
+        <translation>Vorderkante um %1 anheben, auf die Wurzeltiefe gemessen (%2 Grad)</translation>
+    </message>
+    <message>
+        <source>level (no incidence)</source>
+        <translation>waagrecht (kein Einstellwinkel)</translation>
+    </message>
+    <message>
+        <source>none: the stabilizer would have to be set at %1 degrees, more than the 5 degrees either way it can be</source>
+        <translation>keiner: das Höhenleitwerk müsste auf %1 Grad stehen, mehr als die möglichen 5 Grad nach jeder Seite</translation>
+    </message>
+    <message>
+        <source>%1 degrees each panel; one-piece wing: raise each tip %2 over the center</source>
+        <translation>%1 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende %2 über die Mitte anheben</translation>
+    </message>
+    <message>
+        <source>none: the vertical tail is not behind the center of gravity</source>
+        <translation>keine: das Seitenleitwerk liegt nicht hinter dem Schwerpunkt</translation>
+    </message>
+    <message>
+        <source>No nose mass gives this margin: it jumps past it where the stabilizer passes the center of gravity.</source>
+        <translation>Kein Nasengewicht ergibt dieses Stabilitätsmaß: es springt darüber hinweg, wo das Höhenleitwerk den Schwerpunkt passiert.</translation>
+    </message>
+    <message>
+        <source>No nose mass gives this margin: the center of gravity would have to lie ahead of the nose.</source>
+        <translation>Kein Nasengewicht ergibt dieses Stabilitätsmaß: der Schwerpunkt müsste vor der Nase liegen.</translation>
+    </message>
+    <message>
+        <source>Even without nose mass the static margin is larger than this: %1.</source>
+        <translation>Schon ohne Nasengewicht ist das Stabilitätsmaß größer: %1.</translation>
+    </message>
+    <message>
+        <source>Even the largest nose mass (%1) gives a smaller static margin than this: %2.</source>
+        <translation>Selbst das größte Nasengewicht (%1) ergibt ein kleineres Stabilitätsmaß: %2.</translation>
+    </message>
+    <message>
+        <source>move the wing forward to %1 at a nose mass of %2</source>
+        <translation>die Tragfläche nach vorn auf %1 setzen, bei %2 Nasengewicht</translation>
+    </message>
+    <message>
+        <source>move the wing aft to %1 at a nose mass of %2</source>
+        <translation>die Tragfläche nach hinten auf %1 setzen, bei %2 Nasengewicht</translation>
+    </message>
+    <message>
+        <source>move the wing forward</source>
+        <translation>die Tragfläche nach vorn setzen</translation>
+    </message>
+    <message>
+        <source>move the wing aft</source>
+        <translation>die Tragfläche nach hinten setzen</translation>
+    </message>
+    <message>
+        <source>The design has no neutral point to balance about.</source>
+        <translation>Der Entwurf hat keinen Neutralpunkt, nach dem sich der Schwerpunkt richten könnte.</translation>
+    </message>
+    <message>
+        <source>At %1 it will not fly: %2</source>
+        <translation>Bei %1 fliegt es nicht: %2</translation>
+    </message>
+    <message>
+        <source>With the wing at %1 it will not fly: %2</source>
+        <translation>Mit der Tragfläche bei %1 fliegt es nicht: %2</translation>
+    </message>
+    <message>
+        <source>CG 0.05–0.15</source>
+        <translation>SP 0.05–0.15</translation>
+    </message>
+    <message>
+        <source>It already flies: its static margin of %1 lies inside the band %2 to %3.</source>
+        <translation>Es fliegt schon: sein Stabilitätsmaß von %1 liegt im Bereich %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>It flies, but its static margin of %1 lies outside the band %2 to %3.</source>
+        <translation>Es fliegt, aber sein Stabilitätsmaß von %1 liegt außerhalb des Bereichs %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>It does not fly: %1</source>
+        <translation>Es fliegt nicht: %1</translation>
+    </message>
+    <message>
+        <source>No change of up to %1 bar makes it fly; the nearest design found: %2</source>
+        <translation>Keine Änderung von bis zu %1 Balken macht es flugfähig; der nächste gefundene Entwurf: %2</translation>
+    </message>
+    <message>
+        <source>No change of up to %1 bars makes it fly; the nearest design found: %2</source>
+        <translation>Keine Änderung von bis zu %1 Balken macht es flugfähig; der nächste gefundene Entwurf: %2</translation>
+    </message>
+    <message>
+        <source>It flies, but its static margin stays outside the band.</source>
+        <translation>Es fliegt, aber sein Stabilitätsmaß bleibt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>Alternative %1 (1 bar)</source>
+        <translation>Vorschlag %1 (1 Balken)</translation>
+    </message>
+    <message>
+        <source>Alternative %1 (%2 bars)</source>
+        <translation>Vorschlag %1 (%2 Balken)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>static margin %1, evaluation number %2, glide angle %3 degrees</source>
+        <translation>Stabilitätsmaß %1, Bewertungszahl %2, Gleitwinkel %3 Grad</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 Grad</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 s (still aloft)</source>
+        <translation>%1 s (noch in der Luft)</translation>
+    </message>
+    <message>
+        <source>period %1 s, damping ratio %2</source>
+        <translation>Periode %1 s, Dämpfungsgrad %2</translation>
+    </message>
+    <message>
+        <source>none (the slow motion does not swing)</source>
+        <translation>keine (die langsame Bewegung schwingt nicht)</translation>
+    </message>
+    <message>
+        <source>real roots %1 and %2 per second</source>
+        <translation>reelle Wurzeln %1 und %2 pro Sekunde</translation>
+    </message>
+    <message>
+        <source>a pair %1 ± %2i per second (period %3 s, damping ratio %4)</source>
+        <translation>ein Paar %1 ± %2i pro Sekunde (Periode %3 s, Dämpfungsgrad %4)</translation>
+    </message>
+    <message>
+        <source>A steady glide: it settles on its glide path</source>
+        <translation>Ein ruhiger Gleitflug: es findet auf seine Gleitbahn</translation>
+    </message>
+    <message>
+        <source>A gentle phugoid: it swings slowly up and down about its glide path</source>
+        <translation>Eine sanfte Phygoide: es schwingt langsam um seine Gleitbahn auf und ab</translation>
+    </message>
+    <message>
+        <source>It climbs and stalls: a surface passes its stall angle</source>
+        <translation>Es steigt und überzieht: eine Fläche überschreitet ihren Abrisswinkel</translation>
+    </message>
+    <message>
+        <source>It pitches away: its pitch runs off, doubling every %1 s,</source>
+        <translation>Es kippt weg: seine Längslage läuft davon und verdoppelt sich alle %1 s,</translation>
+    </message>
+    <message>
+        <source>%1 and lands %2 m away after %3 s.</source>
+        <translation>%1 und landet nach %3 s in %2 m Entfernung.</translation>
+    </message>
+    <message>
+        <source>%1 and lands %2 ft away after %3 s.</source>
+        <translation>%1 und landet nach %3 s in %2 ft Entfernung.</translation>
+    </message>
+    <message>
+        <source>%1 and is still aloft after %2 s, %3 m away.</source>
+        <translation>%1 und ist nach %2 s in %3 m Entfernung noch in der Luft.</translation>
+    </message>
+    <message>
+        <source>%1 and is still aloft after %2 s, %3 ft away.</source>
+        <translation>%1 und ist nach %2 s in %3 ft Entfernung noch in der Luft.</translation>
+    </message>
+    <message>
+        <source>No flight: %1.</source>
+        <translation>Kein Flug: %1.</translation>
+    </message>
+    <message>
+        <source>no steady glide was found for this design: the glide and its modes have no figures.</source>
+        <translation>für diesen Entwurf wurde kein ruhiger Gleitflug gefunden: Gleitflug und Eigenformen haben keine Werte.</translation>
+    </message>
+    <message>
+        <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the flight simulation finds it pitches away (a root of +%2 per second).</source>
+        <translation>„Fliegt es?“ sagt, es fliegt, mit einem Stabilitätsmaß von %1 nach der Zwei-Flächen-Formel, aber in der Flugsimulation kippt es weg (eine Wurzel von +%2 pro Sekunde).</translation>
+    </message>
+    <message>
+        <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the vortex lattice gives a static margin of %3.</source>
+        <translation>„Fliegt es?“ sagt, es fliegt, mit einem Stabilitätsmaß von %1 nach der Zwei-Flächen-Formel, aber das Wirbelgitter ergibt ein Stabilitätsmaß von %3.</translation>
+    </message>
+    <message>
+        <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the flight simulation finds it pitches away (a root of +%2 per second) and the vortex lattice gives a static margin of %3.</source>
+        <translation>„Fliegt es?“ sagt, es fliegt, mit einem Stabilitätsmaß von %1 nach der Zwei-Flächen-Formel, aber in der Flugsimulation kippt es weg (eine Wurzel von +%2 pro Sekunde), und das Wirbelgitter ergibt ein Stabilitätsmaß von %3.</translation>
+    </message>
+    <message>
+        <source>For a canard &quot;Will it Fly?&quot; reckons the glide with the canard counted as a tail (nine tenths of its lift, in the wing&apos;s downwash) and gives a glide angle of %1 degrees; the flight simulation flies the canard in free air.</source>
+        <translation>Bei einer Ente rechnet „Fliegt es?“ den Gleitflug, als wäre die Ente ein Leitwerk hinten (neun Zehntel ihres Auftriebs, im Abwind der Tragfläche), und gibt einen Gleitwinkel von %1 Grad; die Flugsimulation fliegt die Ente in freier Luft.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Bahn</translation>
+    </message>
+    <message>
+        <source>a surface past its stall angle (dashed)</source>
+        <translation>eine Fläche über ihrem Abrisswinkel (gestrichelt)</translation>
+    </message>
+    <message>
+        <source>hand %1</source>
+        <translation>Hand %1</translation>
+    </message>
+    <message>
+        <source>glider drawn %1 times its size</source>
+        <translation>Gleiter %1-fach vergrößert</translation>
+    </message>
+    <message>
+        <source>No flight to show.</source>
+        <translation>Kein Flug zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Wing X Location</source>
+        <translation>Lage der Tragfläche</translation>
+    </message>
+    <message>
+        <source>Stabilizer X Location</source>
+        <translation>Lage des Höhenleitwerks</translation>
+    </message>
+    <message>
+        <source>Vertical Tail X Location</source>
+        <translation>Lage des Seitenleitwerks</translation>
+    </message>
+    <message>
+        <source>Mass at the nose</source>
+        <translation>Nasengewicht</translation>
+    </message>
+    <message>
+        <source>Throwing Velocity</source>
+        <translation>Wurfgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Wing LE Angle</source>
+        <translation>Pfeilung der Tragfläche</translation>
+    </message>
+    <message>
+        <source>Stabilizer LE Angle</source>
+        <translation>Pfeilung des Höhenleitwerks</translation>
+    </message>
+    <message>
+        <source>Vertical Tail LE Angle</source>
+        <translation>Pfeilung des Seitenleitwerks</translation>
+    </message>
+    <message>
+        <source>It will fly</source>
+        <translation>Es wird fliegen</translation>
+    </message>
+    <message>
+        <source>It will fly, with a note</source>
+        <translation>Es wird fliegen, mit Hinweis</translation>
+    </message>
+    <message>
+        <source>Balance: CG behind the NP, or no lift</source>
+        <translation>Schwerpunkt hinter dem NP, oder kein Auftrieb</translation>
+    </message>
+    <message>
+        <source>Trim: stabilizer angle over 5°</source>
+        <translation>Trimm: Einstellwinkel über 5°</translation>
+    </message>
+    <message>
+        <source>Stall: flies too near the stall</source>
+        <translation>Abriss: fliegt zu nahe am Abriss</translation>
+    </message>
+    <message>
+        <source>Tail volume too small</source>
+        <translation>Leitwerksvolumen zu klein</translation>
+    </message>
+    <message>
+        <source>No analysis: no mass, lift or drag</source>
+        <translation>Keine Analyse: ohne Masse, Auftrieb, Widerstand</translation>
+    </message>
+    <message>
+        <source>the glider has no mass</source>
+        <translation>der Gleiter hat keine Masse</translation>
+    </message>
+    <message>
+        <source>the center of gravity is exactly at the neutral point, where no stabilizer angle trims the glider</source>
+        <translation>der Schwerpunkt liegt genau im Neutralpunkt, wo kein Einstellwinkel des Höhenleitwerks den Gleiter trimmt</translation>
+    </message>
+    <message>
+        <source>the analysis finds no trim for this design</source>
+        <translation>die Analyse findet für diesen Entwurf keinen Trimm</translation>
+    </message>
+    <message>
+        <source>the glider&apos;s pitch inertia cannot be worked out</source>
+        <translation>die Trägheit des Gleiters um die Querachse lässt sich nicht berechnen</translation>
+    </message>
+    <message>
+        <source>Plans Saved: %1</source>
+        <translation>Pläne gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Templates Saved: %1</source>
+        <translation>Schablonen gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Outlines Saved: %1</source>
+        <translation>Umrisse gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Exported for AVL / XFLR5: %1</source>
+        <translation>Für AVL / XFLR5 exportiert: %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the value of this line</source>
+        <translation>die Datei endet vor dem Wert dieser Zeile</translation>
+    </message>
+    <message>
+        <source>the file ends before this line</source>
+        <translation>die Datei endet vor dieser Zeile</translation>
+    </message>
+    <message>
+        <source>the file ends inside the configuration (lines 24 to 36)</source>
+        <translation>die Datei endet mitten in der Konfiguration (Zeilen 24 bis 36)</translation>
+    </message>
+    <message>
+        <source>Error # %1 occurred: %2</source>
+        <translation>Fehler Nr. %1 aufgetreten: %2</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Typen unverträglich</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Ungültiger Dateiname oder -nummer</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>Fehler beim Lesen oder Schreiben des Geräts</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lesen hinter dem Dateiende</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Pfad nicht gefunden</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: „%2“</translation>
+    </message>
+    <message>
+        <source>%1: could not write &quot;%2&quot;</source>
+        <translation>%1: „%2“ konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;: the file is too large (more than %3 bytes)</source>
+        <translation>%1 in „%2“: die Datei ist zu groß (mehr als %3 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: the file holds a character that is not text (code %4)</source>
+        <translation>%1 in „%2“, Zeile %3: die Datei enthält ein Zeichen, das kein Text ist (Code %4)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: %4</source>
+        <translation>%1 in „%2“, Zeile %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3 (&quot;%4&quot;): %5</source>
+        <translation>%1 in „%2“, Zeile %3 („%4“): %5</translation>
+    </message>
+    <message>
+        <source>the text has no closing quote</source>
+        <translation>dem Text fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 is too large a number</source>
+        <translation>%1 ist eine zu große Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not greater than zero</source>
+        <translation>%1 ist nicht größer als null</translation>
+    </message>
+    <message>
+        <source>%1 is not -1 or 0</source>
+        <translation>%1 ist weder -1 noch 0</translation>
+    </message>
+    <message>
+        <source>%1 is not a sweep type (0, 1 or 2)</source>
+        <translation>%1 ist keine Art der Pfeilung (0, 1 oder 2)</translation>
+    </message>
+    <message>
+        <source>the label has no closing quote</source>
+        <translation>der Bezeichnung fehlt das schließende Anführungszeichen</translation>
     </message>
 </context>
 </TS>

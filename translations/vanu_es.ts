@@ -504,7 +504,7 @@
     </message>
     <message>
         <source> cannot be set: the sweep type computes it.</source>
-        <translation> no se puede fijar: el tipo de flecha determina su valor.</translation>
+        <translation type="vanished"> no se puede fijar: el tipo de flecha lo calcula.</translation>
     </message>
     <message>
         <source>Flyability map</source>
@@ -848,19 +848,19 @@
     </message>
     <message>
         <source>Plans Saved: </source>
-        <translation>Planos guardados: </translation>
+        <translation type="vanished">Planos guardados: </translation>
     </message>
     <message>
         <source>Templates Saved: </source>
-        <translation>Plantillas guardadas: </translation>
+        <translation type="vanished">Plantillas guardadas: </translation>
     </message>
     <message>
         <source>Outlines Saved: </source>
-        <translation>Contornos guardados: </translation>
+        <translation type="vanished">Contornos guardados: </translation>
     </message>
     <message>
         <source>Exported for AVL / XFLR5: </source>
-        <translation>Exportado para AVL / XFLR5: </translation>
+        <translation type="vanished">Exportado para AVL / XFLR5: </translation>
     </message>
     <message>
         <source>Press Return to accept changes or Escape to throw out changes</source>
@@ -1633,6 +1633,458 @@
     <message>
         <source>The design could not be exported:</source>
         <translation>No se pudo exportar el diseño:</translation>
+    </message>
+    <message>
+        <source>%1 cannot be set: the sweep type computes it.</source>
+        <translation>%1 no se puede fijar: el tipo de flecha determina su valor.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 at a nose mass of %2</source>
+        <translation>%1 con %2 de lastre de morro</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2, with some masses between that do not fly</source>
+        <translation>%1 a %2, con algunas masas intermedias que no vuelan</translation>
+    </message>
+    <message>
+        <source>none from 0 to %1</source>
+        <translation>ninguno de 0 a %1</translation>
+    </message>
+    <message>
+        <source>%1 at a nose mass of %2 (the wing&apos;s first position)</source>
+        <translation>%1 con %2 de lastre de morro (posición más adelantada del ala)</translation>
+    </message>
+    <message>
+        <source>%1 at a nose mass of %2 (the wing&apos;s last position)</source>
+        <translation>%1 con %2 de lastre de morro (posición más atrasada del ala)</translation>
+    </message>
+    <message>
+        <source>raise the trailing edge %1 over its root chord (%2 degrees)</source>
+        <translation>levantar el borde de salida %1 sobre la cuerda en la raíz (%2 grados)</translation>
+    </message>
+    <message>
+        <source>raise the leading edge %1 over its root chord (%2 degrees)</source>
+        <translation>levantar el borde de ataque %1 sobre la cuerda en la raíz (%2 grados)</translation>
+    </message>
+    <message>
+        <source>level (no incidence)</source>
+        <translation>horizontal (sin calado)</translation>
+    </message>
+    <message>
+        <source>none: the stabilizer would have to be set at %1 degrees, more than the 5 degrees either way it can be</source>
+        <translation>ninguno: el estabilizador tendría que calarse a %1 grados, más que los 5 grados posibles en cada sentido</translation>
+    </message>
+    <message>
+        <source>%1 degrees each panel; one-piece wing: raise each tip %2 over the center</source>
+        <translation>%1 grados por semiala; ala de una pieza: levantar cada punta %2 sobre el centro</translation>
+    </message>
+    <message>
+        <source>none: the vertical tail is not behind the center of gravity</source>
+        <translation>ninguno: la deriva no está detrás del centro de gravedad</translation>
+    </message>
+    <message>
+        <source>No nose mass gives this margin: it jumps past it where the stabilizer passes the center of gravity.</source>
+        <translation>Ningún lastre de morro da este margen: salta por encima donde el estabilizador pasa el centro de gravedad.</translation>
+    </message>
+    <message>
+        <source>No nose mass gives this margin: the center of gravity would have to lie ahead of the nose.</source>
+        <translation>Ningún lastre de morro da este margen: el centro de gravedad tendría que estar delante del morro.</translation>
+    </message>
+    <message>
+        <source>Even without nose mass the static margin is larger than this: %1.</source>
+        <translation>Incluso sin lastre de morro el margen estático es mayor: %1.</translation>
+    </message>
+    <message>
+        <source>Even the largest nose mass (%1) gives a smaller static margin than this: %2.</source>
+        <translation>Incluso el mayor lastre de morro (%1) da un margen estático menor: %2.</translation>
+    </message>
+    <message>
+        <source>move the wing forward to %1 at a nose mass of %2</source>
+        <translation>adelantar el ala a %1 con %2 de lastre de morro</translation>
+    </message>
+    <message>
+        <source>move the wing aft to %1 at a nose mass of %2</source>
+        <translation>atrasar el ala a %1 con %2 de lastre de morro</translation>
+    </message>
+    <message>
+        <source>move the wing forward</source>
+        <translation>adelantar el ala</translation>
+    </message>
+    <message>
+        <source>move the wing aft</source>
+        <translation>atrasar el ala</translation>
+    </message>
+    <message>
+        <source>The design has no neutral point to balance about.</source>
+        <translation>El diseño no tiene punto neutro respecto al que centrarlo.</translation>
+    </message>
+    <message>
+        <source>At %1 it will not fly: %2</source>
+        <translation>Con %1 no volará: %2</translation>
+    </message>
+    <message>
+        <source>With the wing at %1 it will not fly: %2</source>
+        <translation>Con el ala a %1 no volará: %2</translation>
+    </message>
+    <message>
+        <source>CG 0.05–0.15</source>
+        <translation>CG 0.05–0.15</translation>
+    </message>
+    <message>
+        <source>It already flies: its static margin of %1 lies inside the band %2 to %3.</source>
+        <translation>Ya vuela: su margen estático de %1 está dentro de la banda %2 a %3.</translation>
+    </message>
+    <message>
+        <source>It flies, but its static margin of %1 lies outside the band %2 to %3.</source>
+        <translation>Vuela, pero su margen estático de %1 está fuera de la banda %2 a %3.</translation>
+    </message>
+    <message>
+        <source>It does not fly: %1</source>
+        <translation>No vuela: %1</translation>
+    </message>
+    <message>
+        <source>No change of up to %1 bar makes it fly; the nearest design found: %2</source>
+        <translation>Ningún cambio de hasta %1 barra lo hace volar; el diseño más cercano encontrado: %2</translation>
+    </message>
+    <message>
+        <source>No change of up to %1 bars makes it fly; the nearest design found: %2</source>
+        <translation>Ningún cambio de hasta %1 barras lo hace volar; el diseño más cercano encontrado: %2</translation>
+    </message>
+    <message>
+        <source>It flies, but its static margin stays outside the band.</source>
+        <translation>Vuela, pero su margen estático sigue fuera de la banda.</translation>
+    </message>
+    <message>
+        <source>Alternative %1 (1 bar)</source>
+        <translation>Alternativa %1 (1 barra)</translation>
+    </message>
+    <message>
+        <source>Alternative %1 (%2 bars)</source>
+        <translation>Alternativa %1 (%2 barras)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>static margin %1, evaluation number %2, glide angle %3 degrees</source>
+        <translation>margen estático %1, puntuación %2, ángulo de planeo %3 grados</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 grados</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 s (still aloft)</source>
+        <translation>%1 s (aún en el aire)</translation>
+    </message>
+    <message>
+        <source>period %1 s, damping ratio %2</source>
+        <translation>periodo %1 s, amortiguamiento %2</translation>
+    </message>
+    <message>
+        <source>none (the slow motion does not swing)</source>
+        <translation>ninguna (el movimiento lento no oscila)</translation>
+    </message>
+    <message>
+        <source>real roots %1 and %2 per second</source>
+        <translation>raíces reales %1 y %2 por segundo</translation>
+    </message>
+    <message>
+        <source>a pair %1 ± %2i per second (period %3 s, damping ratio %4)</source>
+        <translation>un par %1 ± %2i por segundo (periodo %3 s, amortiguamiento %4)</translation>
+    </message>
+    <message>
+        <source>A steady glide: it settles on its glide path</source>
+        <translation>Un planeo estable: se asienta en su trayectoria de planeo</translation>
+    </message>
+    <message>
+        <source>A gentle phugoid: it swings slowly up and down about its glide path</source>
+        <translation>Una fugoide suave: oscila despacio arriba y abajo en torno a su trayectoria de planeo</translation>
+    </message>
+    <message>
+        <source>It climbs and stalls: a surface passes its stall angle</source>
+        <translation>Sube y entra en pérdida: una superficie pasa su ángulo de pérdida</translation>
+    </message>
+    <message>
+        <source>It pitches away: its pitch runs off, doubling every %1 s,</source>
+        <translation>Se va de cabeceo: su actitud diverge y se duplica cada %1 s,</translation>
+    </message>
+    <message>
+        <source>%1 and lands %2 m away after %3 s.</source>
+        <translation>%1 y aterriza a %2 m tras %3 s.</translation>
+    </message>
+    <message>
+        <source>%1 and lands %2 ft away after %3 s.</source>
+        <translation>%1 y aterriza a %2 ft tras %3 s.</translation>
+    </message>
+    <message>
+        <source>%1 and is still aloft after %2 s, %3 m away.</source>
+        <translation>%1 y sigue en el aire a %3 m tras %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 and is still aloft after %2 s, %3 ft away.</source>
+        <translation>%1 y sigue en el aire a %3 ft tras %2 s.</translation>
+    </message>
+    <message>
+        <source>No flight: %1.</source>
+        <translation>Sin vuelo: %1.</translation>
+    </message>
+    <message>
+        <source>no steady glide was found for this design: the glide and its modes have no figures.</source>
+        <translation>no se encontró un planeo estable para este diseño: el planeo y sus modos no tienen cifras.</translation>
+    </message>
+    <message>
+        <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the flight simulation finds it pitches away (a root of +%2 per second).</source>
+        <translation>«¿Volará?» dice que volará, con un margen estático de %1 según la fórmula de dos superficies, pero la simulación de vuelo ve que se va de cabeceo (una raíz de +%2 por segundo).</translation>
+    </message>
+    <message>
+        <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the vortex lattice gives a static margin of %3.</source>
+        <translation>«¿Volará?» dice que volará, con un margen estático de %1 según la fórmula de dos superficies, pero la red de torbellinos da un margen estático de %3.</translation>
+    </message>
+    <message>
+        <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the flight simulation finds it pitches away (a root of +%2 per second) and the vortex lattice gives a static margin of %3.</source>
+        <translation>«¿Volará?» dice que volará, con un margen estático de %1 según la fórmula de dos superficies, pero la simulación de vuelo ve que se va de cabeceo (una raíz de +%2 por segundo) y la red de torbellinos da un margen estático de %3.</translation>
+    </message>
+    <message>
+        <source>For a canard &quot;Will it Fly?&quot; reckons the glide with the canard counted as a tail (nine tenths of its lift, in the wing&apos;s downwash) and gives a glide angle of %1 degrees; the flight simulation flies the canard in free air.</source>
+        <translation>Para un canard, «¿Volará?» calcula el planeo contando el canard como una cola (nueve décimas de su sustentación, en la estela del ala) y da un ángulo de planeo de %1 grados; la simulación de vuelo hace volar el canard en aire libre.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>trayecto</translation>
+    </message>
+    <message>
+        <source>a surface past its stall angle (dashed)</source>
+        <translation>una superficie en pérdida (a trazos)</translation>
+    </message>
+    <message>
+        <source>hand %1</source>
+        <translation>mano %1</translation>
+    </message>
+    <message>
+        <source>glider drawn %1 times its size</source>
+        <translation>planeador dibujado %1 veces su tamaño</translation>
+    </message>
+    <message>
+        <source>No flight to show.</source>
+        <translation>No hay vuelo que mostrar.</translation>
+    </message>
+    <message>
+        <source>Wing X Location</source>
+        <translation>Posición del ala</translation>
+    </message>
+    <message>
+        <source>Stabilizer X Location</source>
+        <translation>Posición del estabilizador</translation>
+    </message>
+    <message>
+        <source>Vertical Tail X Location</source>
+        <translation>Posición de la deriva</translation>
+    </message>
+    <message>
+        <source>Mass at the nose</source>
+        <translation>Lastre de morro</translation>
+    </message>
+    <message>
+        <source>Throwing Velocity</source>
+        <translation>Velocidad de lanzamiento</translation>
+    </message>
+    <message>
+        <source>Wing LE Angle</source>
+        <translation>Flecha del ala</translation>
+    </message>
+    <message>
+        <source>Stabilizer LE Angle</source>
+        <translation>Flecha del estabilizador</translation>
+    </message>
+    <message>
+        <source>Vertical Tail LE Angle</source>
+        <translation>Flecha de la deriva</translation>
+    </message>
+    <message>
+        <source>It will fly</source>
+        <translation>Volará</translation>
+    </message>
+    <message>
+        <source>It will fly, with a note</source>
+        <translation>Volará, con una nota</translation>
+    </message>
+    <message>
+        <source>Balance: CG behind the NP, or no lift</source>
+        <translation>Centrado: CG tras el PN, o sin sustentación</translation>
+    </message>
+    <message>
+        <source>Trim: stabilizer angle over 5°</source>
+        <translation>Equilibrio: calado de más de 5°</translation>
+    </message>
+    <message>
+        <source>Stall: flies too near the stall</source>
+        <translation>Pérdida: vuela muy cerca de la pérdida</translation>
+    </message>
+    <message>
+        <source>Tail volume too small</source>
+        <translation>Volumen de cola demasiado pequeño</translation>
+    </message>
+    <message>
+        <source>No analysis: no mass, lift or drag</source>
+        <translation>Sin análisis: sin masa, sustentación o resistencia</translation>
+    </message>
+    <message>
+        <source>the glider has no mass</source>
+        <translation>el planeador no tiene masa</translation>
+    </message>
+    <message>
+        <source>the center of gravity is exactly at the neutral point, where no stabilizer angle trims the glider</source>
+        <translation>el centro de gravedad está justo en el punto neutro, donde ningún calado del estabilizador equilibra el planeador</translation>
+    </message>
+    <message>
+        <source>the analysis finds no trim for this design</source>
+        <translation>el análisis no encuentra equilibrio para este diseño</translation>
+    </message>
+    <message>
+        <source>the glider&apos;s pitch inertia cannot be worked out</source>
+        <translation>la inercia en cabeceo del planeador no se puede calcular</translation>
+    </message>
+    <message>
+        <source>Plans Saved: %1</source>
+        <translation>Planos guardados: %1</translation>
+    </message>
+    <message>
+        <source>Templates Saved: %1</source>
+        <translation>Plantillas guardadas: %1</translation>
+    </message>
+    <message>
+        <source>Outlines Saved: %1</source>
+        <translation>Contornos guardados: %1</translation>
+    </message>
+    <message>
+        <source>Exported for AVL / XFLR5: %1</source>
+        <translation>Exportado para AVL / XFLR5: %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the value of this line</source>
+        <translation>el archivo termina antes del valor de esta línea</translation>
+    </message>
+    <message>
+        <source>the file ends before this line</source>
+        <translation>el archivo termina antes de esta línea</translation>
+    </message>
+    <message>
+        <source>the file ends inside the configuration (lines 24 to 36)</source>
+        <translation>el archivo termina dentro de la configuración (líneas 24 a 36)</translation>
+    </message>
+    <message>
+        <source>Error # %1 occurred: %2</source>
+        <translation>Se produjo el error n.º %1: %2</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Desbordamiento</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>No coinciden los tipos</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nombre o número de archivo incorrecto</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>Error de E/S del dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Error de acceso a ruta/archivo</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>No se encontró la ruta</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: «%2»</translation>
+    </message>
+    <message>
+        <source>%1: could not write &quot;%2&quot;</source>
+        <translation>%1: no se pudo escribir «%2»</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;: the file is too large (more than %3 bytes)</source>
+        <translation>%1 en «%2»: el archivo es demasiado grande (más de %3 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: the file holds a character that is not text (code %4)</source>
+        <translation>%1 en «%2», línea %3: el archivo contiene un carácter que no es texto (código %4)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: %4</source>
+        <translation>%1 en «%2», línea %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3 (&quot;%4&quot;): %5</source>
+        <translation>%1 en «%2», línea %3 («%4»): %5</translation>
+    </message>
+    <message>
+        <source>the text has no closing quote</source>
+        <translation>al texto le falta la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>%1 is too large a number</source>
+        <translation>%1 es un número demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 is not greater than zero</source>
+        <translation>%1 no es mayor que cero</translation>
+    </message>
+    <message>
+        <source>%1 is not -1 or 0</source>
+        <translation>%1 no es -1 ni 0</translation>
+    </message>
+    <message>
+        <source>%1 is not a sweep type (0, 1 or 2)</source>
+        <translation>%1 no es un tipo de flecha (0, 1 o 2)</translation>
+    </message>
+    <message>
+        <source>the label has no closing quote</source>
+        <translation>a la etiqueta le falta la comilla de cierre</translation>
     </message>
 </context>
 </TS>

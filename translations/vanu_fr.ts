@@ -504,7 +504,7 @@
     </message>
     <message>
         <source> cannot be set: the sweep type computes it.</source>
-        <translation> : non réglable, le type de flèche en fixe la valeur.</translation>
+        <translation type="vanished"> ne peut pas être réglé : le type de flèche le calcule.</translation>
     </message>
     <message>
         <source>Flyability map</source>
@@ -848,19 +848,19 @@
     </message>
     <message>
         <source>Plans Saved: </source>
-        <translation>Plans enregistrés : </translation>
+        <translation type="vanished">Plans enregistrés : </translation>
     </message>
     <message>
         <source>Templates Saved: </source>
-        <translation>Gabarits enregistrés : </translation>
+        <translation type="vanished">Gabarits enregistrés : </translation>
     </message>
     <message>
         <source>Outlines Saved: </source>
-        <translation>Contours enregistrés : </translation>
+        <translation type="vanished">Contours enregistrés : </translation>
     </message>
     <message>
         <source>Exported for AVL / XFLR5: </source>
-        <translation>Exporté pour AVL / XFLR5 : </translation>
+        <translation type="vanished">Exporté pour AVL / XFLR5 : </translation>
     </message>
     <message>
         <source>Press Return to accept changes or Escape to throw out changes</source>
@@ -1633,6 +1633,458 @@
     <message>
         <source>The design could not be exported:</source>
         <translation>Le modèle n&apos;a pas pu être exporté :</translation>
+    </message>
+    <message>
+        <source>%1 cannot be set: the sweep type computes it.</source>
+        <translation>%1 : non réglable, le type de flèche en fixe la valeur.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>néant</translation>
+    </message>
+    <message>
+        <source>%1 at a nose mass of %2</source>
+        <translation>%1 avec %2 de lest de nez</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2, with some masses between that do not fly</source>
+        <translation>%1 à %2, avec entre les deux des masses qui ne volent pas</translation>
+    </message>
+    <message>
+        <source>none from 0 to %1</source>
+        <translation>aucun de 0 à %1</translation>
+    </message>
+    <message>
+        <source>%1 at a nose mass of %2 (the wing&apos;s first position)</source>
+        <translation>%1 avec %2 de lest de nez (position la plus avancée de l&apos;aile)</translation>
+    </message>
+    <message>
+        <source>%1 at a nose mass of %2 (the wing&apos;s last position)</source>
+        <translation>%1 avec %2 de lest de nez (position la plus reculée de l&apos;aile)</translation>
+    </message>
+    <message>
+        <source>raise the trailing edge %1 over its root chord (%2 degrees)</source>
+        <translation>lever le bord de fuite de %1 sur la corde d&apos;emplanture (%2 degrés)</translation>
+    </message>
+    <message>
+        <source>raise the leading edge %1 over its root chord (%2 degrees)</source>
+        <translation>lever le bord d&apos;attaque de %1 sur la corde d&apos;emplanture (%2 degrés)</translation>
+    </message>
+    <message>
+        <source>level (no incidence)</source>
+        <translation>à plat (calage nul)</translation>
+    </message>
+    <message>
+        <source>none: the stabilizer would have to be set at %1 degrees, more than the 5 degrees either way it can be</source>
+        <translation>aucun : il faudrait caler le stabilisateur à %1 degrés, plus que les 5 degrés possibles dans chaque sens</translation>
+    </message>
+    <message>
+        <source>%1 degrees each panel; one-piece wing: raise each tip %2 over the center</source>
+        <translation>%1 degrés par demi-aile ; aile d&apos;une pièce : saumons %2 plus haut que le centre</translation>
+    </message>
+    <message>
+        <source>none: the vertical tail is not behind the center of gravity</source>
+        <translation>aucun : la dérive n&apos;est pas en arrière du centre de gravité</translation>
+    </message>
+    <message>
+        <source>No nose mass gives this margin: it jumps past it where the stabilizer passes the center of gravity.</source>
+        <translation>Aucun lest de nez ne donne cette marge : elle saute par-dessus là où le stabilisateur passe le centre de gravité.</translation>
+    </message>
+    <message>
+        <source>No nose mass gives this margin: the center of gravity would have to lie ahead of the nose.</source>
+        <translation>Aucun lest de nez ne donne cette marge : le centre de gravité devrait être en avant du nez.</translation>
+    </message>
+    <message>
+        <source>Even without nose mass the static margin is larger than this: %1.</source>
+        <translation>Même sans lest de nez, la marge statique est plus grande : %1.</translation>
+    </message>
+    <message>
+        <source>Even the largest nose mass (%1) gives a smaller static margin than this: %2.</source>
+        <translation>Même le plus grand lest de nez (%1) donne une marge statique plus petite : %2.</translation>
+    </message>
+    <message>
+        <source>move the wing forward to %1 at a nose mass of %2</source>
+        <translation>avancer l&apos;aile à %1 avec %2 de lest de nez</translation>
+    </message>
+    <message>
+        <source>move the wing aft to %1 at a nose mass of %2</source>
+        <translation>reculer l&apos;aile à %1 avec %2 de lest de nez</translation>
+    </message>
+    <message>
+        <source>move the wing forward</source>
+        <translation>avancer l&apos;aile</translation>
+    </message>
+    <message>
+        <source>move the wing aft</source>
+        <translation>reculer l&apos;aile</translation>
+    </message>
+    <message>
+        <source>The design has no neutral point to balance about.</source>
+        <translation>Le modèle n&apos;a pas de foyer par rapport auquel le centrer.</translation>
+    </message>
+    <message>
+        <source>At %1 it will not fly: %2</source>
+        <translation>Avec %1, il ne volera pas : %2</translation>
+    </message>
+    <message>
+        <source>With the wing at %1 it will not fly: %2</source>
+        <translation>Avec l&apos;aile à %1, il ne volera pas : %2</translation>
+    </message>
+    <message>
+        <source>CG 0.05–0.15</source>
+        <translation>CG 0.05–0.15</translation>
+    </message>
+    <message>
+        <source>It already flies: its static margin of %1 lies inside the band %2 to %3.</source>
+        <translation>Il vole déjà : sa marge statique de %1 est dans la plage %2 à %3.</translation>
+    </message>
+    <message>
+        <source>It flies, but its static margin of %1 lies outside the band %2 to %3.</source>
+        <translation>Il vole, mais sa marge statique de %1 est hors de la plage %2 à %3.</translation>
+    </message>
+    <message>
+        <source>It does not fly: %1</source>
+        <translation>Il ne vole pas : %1</translation>
+    </message>
+    <message>
+        <source>No change of up to %1 bar makes it fly; the nearest design found: %2</source>
+        <translation>Aucun changement d&apos;au plus %1 barre ne le fait voler ; le modèle le plus proche trouvé : %2</translation>
+    </message>
+    <message>
+        <source>No change of up to %1 bars makes it fly; the nearest design found: %2</source>
+        <translation>Aucun changement d&apos;au plus %1 barres ne le fait voler ; le modèle le plus proche trouvé : %2</translation>
+    </message>
+    <message>
+        <source>It flies, but its static margin stays outside the band.</source>
+        <translation>Il vole, mais sa marge statique reste hors de la plage.</translation>
+    </message>
+    <message>
+        <source>Alternative %1 (1 bar)</source>
+        <translation>Variante %1 (1 barre)</translation>
+    </message>
+    <message>
+        <source>Alternative %1 (%2 bars)</source>
+        <translation>Variante %1 (%2 barres)</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1 : %2 → %3</translation>
+    </message>
+    <message>
+        <source>static margin %1, evaluation number %2, glide angle %3 degrees</source>
+        <translation>marge statique %1, note d&apos;évaluation %2, angle de plané %3 degrés</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 degrés</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 s (still aloft)</source>
+        <translation>%1 s (encore en vol)</translation>
+    </message>
+    <message>
+        <source>period %1 s, damping ratio %2</source>
+        <translation>période %1 s, amortissement %2</translation>
+    </message>
+    <message>
+        <source>none (the slow motion does not swing)</source>
+        <translation>aucune (le mouvement lent n&apos;oscille pas)</translation>
+    </message>
+    <message>
+        <source>real roots %1 and %2 per second</source>
+        <translation>racines réelles %1 et %2 par seconde</translation>
+    </message>
+    <message>
+        <source>a pair %1 ± %2i per second (period %3 s, damping ratio %4)</source>
+        <translation>une paire %1 ± %2i par seconde (période %3 s, amortissement %4)</translation>
+    </message>
+    <message>
+        <source>A steady glide: it settles on its glide path</source>
+        <translation>Un plané stable : il se stabilise sur sa trajectoire de plané</translation>
+    </message>
+    <message>
+        <source>A gentle phugoid: it swings slowly up and down about its glide path</source>
+        <translation>Une phugoïde douce : il ondule lentement autour de sa trajectoire de plané</translation>
+    </message>
+    <message>
+        <source>It climbs and stalls: a surface passes its stall angle</source>
+        <translation>Il monte et décroche : une surface dépasse son angle de décrochage</translation>
+    </message>
+    <message>
+        <source>It pitches away: its pitch runs off, doubling every %1 s,</source>
+        <translation>Il part en tangage : son assiette diverge et double toutes les %1 s,</translation>
+    </message>
+    <message>
+        <source>%1 and lands %2 m away after %3 s.</source>
+        <translation>%1 et se pose à %2 m au bout de %3 s.</translation>
+    </message>
+    <message>
+        <source>%1 and lands %2 ft away after %3 s.</source>
+        <translation>%1 et se pose à %2 ft au bout de %3 s.</translation>
+    </message>
+    <message>
+        <source>%1 and is still aloft after %2 s, %3 m away.</source>
+        <translation>%1 et vole encore à %3 m au bout de %2 s.</translation>
+    </message>
+    <message>
+        <source>%1 and is still aloft after %2 s, %3 ft away.</source>
+        <translation>%1 et vole encore à %3 ft au bout de %2 s.</translation>
+    </message>
+    <message>
+        <source>No flight: %1.</source>
+        <translation>Pas de vol : %1.</translation>
+    </message>
+    <message>
+        <source>no steady glide was found for this design: the glide and its modes have no figures.</source>
+        <translation>aucun plané stable trouvé pour ce modèle : le plané et ses modes n&apos;ont pas de chiffres.</translation>
+    </message>
+    <message>
+        <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the flight simulation finds it pitches away (a root of +%2 per second).</source>
+        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la simulation de vol le voit partir en tangage (une racine de +%2 par seconde).</translation>
+    </message>
+    <message>
+        <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the vortex lattice gives a static margin of %3.</source>
+        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais le réseau de tourbillons donne une marge statique de %3.</translation>
+    </message>
+    <message>
+        <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the flight simulation finds it pitches away (a root of +%2 per second) and the vortex lattice gives a static margin of %3.</source>
+        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la simulation de vol le voit partir en tangage (une racine de +%2 par seconde) et le réseau de tourbillons donne une marge statique de %3.</translation>
+    </message>
+    <message>
+        <source>For a canard &quot;Will it Fly?&quot; reckons the glide with the canard counted as a tail (nine tenths of its lift, in the wing&apos;s downwash) and gives a glide angle of %1 degrees; the flight simulation flies the canard in free air.</source>
+        <translation>Pour un canard, « Va-t-il voler ? » calcule le plané en comptant le canard comme un stabilisateur arrière (neuf dixièmes de sa portance, dans la déflexion de l&apos;aile) et donne un angle de plané de %1 degrés ; la simulation de vol fait voler le canard en air libre.</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>trajet</translation>
+    </message>
+    <message>
+        <source>a surface past its stall angle (dashed)</source>
+        <translation>une surface au-delà de son décrochage (tirets)</translation>
+    </message>
+    <message>
+        <source>hand %1</source>
+        <translation>main %1</translation>
+    </message>
+    <message>
+        <source>glider drawn %1 times its size</source>
+        <translation>planeur dessiné %1 fois plus grand</translation>
+    </message>
+    <message>
+        <source>No flight to show.</source>
+        <translation>Aucun vol à montrer.</translation>
+    </message>
+    <message>
+        <source>Wing X Location</source>
+        <translation>Position de l&apos;aile</translation>
+    </message>
+    <message>
+        <source>Stabilizer X Location</source>
+        <translation>Position du stabilisateur</translation>
+    </message>
+    <message>
+        <source>Vertical Tail X Location</source>
+        <translation>Position de la dérive</translation>
+    </message>
+    <message>
+        <source>Mass at the nose</source>
+        <translation>Lest de nez</translation>
+    </message>
+    <message>
+        <source>Throwing Velocity</source>
+        <translation>Vitesse de lancer</translation>
+    </message>
+    <message>
+        <source>Wing LE Angle</source>
+        <translation>Flèche de l&apos;aile</translation>
+    </message>
+    <message>
+        <source>Stabilizer LE Angle</source>
+        <translation>Flèche du stabilisateur</translation>
+    </message>
+    <message>
+        <source>Vertical Tail LE Angle</source>
+        <translation>Flèche de la dérive</translation>
+    </message>
+    <message>
+        <source>It will fly</source>
+        <translation>Il va voler</translation>
+    </message>
+    <message>
+        <source>It will fly, with a note</source>
+        <translation>Il va voler, avec une remarque</translation>
+    </message>
+    <message>
+        <source>Balance: CG behind the NP, or no lift</source>
+        <translation>Centrage : CG derrière le foyer, ou sans portance</translation>
+    </message>
+    <message>
+        <source>Trim: stabilizer angle over 5°</source>
+        <translation>Équilibre : calage au-delà de 5°</translation>
+    </message>
+    <message>
+        <source>Stall: flies too near the stall</source>
+        <translation>Décrochage : vole trop près du décrochage</translation>
+    </message>
+    <message>
+        <source>Tail volume too small</source>
+        <translation>Volume d&apos;empennage trop petit</translation>
+    </message>
+    <message>
+        <source>No analysis: no mass, lift or drag</source>
+        <translation>Pas d&apos;analyse : ni masse, ni portance, ni traînée</translation>
+    </message>
+    <message>
+        <source>the glider has no mass</source>
+        <translation>le planeur n&apos;a pas de masse</translation>
+    </message>
+    <message>
+        <source>the center of gravity is exactly at the neutral point, where no stabilizer angle trims the glider</source>
+        <translation>le centre de gravité est exactement au foyer, où aucun calage du stabilisateur n&apos;équilibre le planeur</translation>
+    </message>
+    <message>
+        <source>the analysis finds no trim for this design</source>
+        <translation>l&apos;analyse ne trouve pas d&apos;équilibre pour ce modèle</translation>
+    </message>
+    <message>
+        <source>the glider&apos;s pitch inertia cannot be worked out</source>
+        <translation>l&apos;inertie en tangage du planeur ne peut pas être calculée</translation>
+    </message>
+    <message>
+        <source>Plans Saved: %1</source>
+        <translation>Plans enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Templates Saved: %1</source>
+        <translation>Gabarits enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Outlines Saved: %1</source>
+        <translation>Contours enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>Exported for AVL / XFLR5: %1</source>
+        <translation>Exporté pour AVL / XFLR5 : %1</translation>
+    </message>
+    <message>
+        <source>the file ends before the value of this line</source>
+        <translation>le fichier s&apos;arrête avant la valeur de cette ligne</translation>
+    </message>
+    <message>
+        <source>the file ends before this line</source>
+        <translation>le fichier s&apos;arrête avant cette ligne</translation>
+    </message>
+    <message>
+        <source>the file ends inside the configuration (lines 24 to 36)</source>
+        <translation>le fichier s&apos;arrête au milieu de la configuration (lignes 24 à 36)</translation>
+    </message>
+    <message>
+        <source>Error # %1 occurred: %2</source>
+        <translation>L&apos;erreur n° %1 s&apos;est produite : %2</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Type incompatible</translation>
+    </message>
+    <message>
+        <source>Bad file name or number</source>
+        <translation>Nom ou numéro de fichier incorrect</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Device I/O error</source>
+        <translation>Erreur d&apos;entrée/sortie du périphérique</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erreur d&apos;accès au chemin/fichier</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1 : « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: could not write &quot;%2&quot;</source>
+        <translation>%1 : impossible d&apos;écrire « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;: the file is too large (more than %3 bytes)</source>
+        <translation>%1 dans « %2 » : le fichier est trop grand (plus de %3 octets)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: the file holds a character that is not text (code %4)</source>
+        <translation>%1 dans « %2 », ligne %3 : le fichier contient un caractère qui n&apos;est pas du texte (code %4)</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3: %4</source>
+        <translation>%1 dans « %2 », ligne %3 : %4</translation>
+    </message>
+    <message>
+        <source>%1 in &quot;%2&quot;, line %3 (&quot;%4&quot;): %5</source>
+        <translation>%1 dans « %2 », ligne %3 (« %4 ») : %5</translation>
+    </message>
+    <message>
+        <source>the text has no closing quote</source>
+        <translation>le texte n&apos;a pas de guillemet fermant</translation>
+    </message>
+    <message>
+        <source>%1 is too large a number</source>
+        <translation>%1 est un nombre trop grand</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 is not greater than zero</source>
+        <translation>%1 n&apos;est pas supérieur à zéro</translation>
+    </message>
+    <message>
+        <source>%1 is not -1 or 0</source>
+        <translation>%1 n&apos;est ni -1 ni 0</translation>
+    </message>
+    <message>
+        <source>%1 is not a sweep type (0, 1 or 2)</source>
+        <translation>%1 n&apos;est pas un type de flèche (0, 1 ou 2)</translation>
+    </message>
+    <message>
+        <source>the label has no closing quote</source>
+        <translation>l&apos;étiquette n&apos;a pas de guillemet fermant</translation>
     </message>
 </context>
 </TS>

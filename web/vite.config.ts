@@ -8,8 +8,9 @@ import { defineConfig, type Plugin } from 'vite';
 
 const Translations = fileURLToPath(new URL('../translations/', import.meta.url));
 
-// One language's table from English to its text: the window's translations (vanu_*.ts) and
-// the page's own (web_*.ts), finished entries only.
+// One language's table from English to its text: the window's translations (vanu_*.ts), the
+// page's own (web_*.ts) and, for a text neither has, the printed plans' (plans_*.ts), as the
+// window looks its texts up; finished entries only.
 export function Language_Table(code: string): Record<string, string> {
   const parser = new XMLParser({
     ignoreAttributes: false,
@@ -21,12 +22,13 @@ export function Language_Table(code: string): Record<string, string> {
   const text = (node: unknown): string =>
     node === undefined || node === null ? '' : typeof node === 'object' ? String((node as Record<string, unknown>)['#text'] ?? '') : String(node);
   const table: Record<string, string> = {};
-  for (const file of [`vanu_${code}.ts`, `web_${code}.ts`]) {
+  for (const file of [`plans_${code}.ts`, `vanu_${code}.ts`, `web_${code}.ts`]) {
     const path = Translations + file;
     if (!existsSync(path)) continue;
     const ts = parser.parse(readFileSync(path, 'utf8'));
     // the program's texts; Qt's own dialogs have contexts of their own
-    for (const context of (ts.TS?.context ?? []).filter((c: { name: string }) => c.name === 'Vanu')) {
+    const ours = (c: { name: string }) => c.name === 'Vanu' || c.name === 'Plans';
+    for (const context of (ts.TS?.context ?? []).filter(ours)) {
       for (const message of context.message ?? []) {
         const translation = message.translation;
         if (typeof translation === 'object' && translation?.['@_type']) continue;  // unfinished, vanished, obsolete
@@ -42,6 +44,14 @@ export function Language_Table(code: string): Record<string, string> {
 function Languages(): Plugin {
   return {
     name: 'vanu-languages',
+    configureServer(server) {
+      server.middlewares.use((request, response, next) => {
+        const code = /\/lang\/(de|fr|es)\.json$/.exec(request.url ?? '')?.[1];
+        if (!code) return next();
+        response.setHeader('Content-Type', 'application/json');
+        response.end(JSON.stringify(Language_Table(code)));
+      });
+    },
     generateBundle() {
       for (const code of ['de', 'fr', 'es'])
         this.emitFile({ type: 'asset', fileName: `lang/${code}.json`, source: JSON.stringify(Language_Table(code)) });

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,12 +24,16 @@
 
 #include "analysis_designs.h"
 #include "app/commands.h"
+#include "app/throw_it.h"
 #include "app/texts.h"
 #include "model/text_mark.h"
 #include "qt_main.h"
 #include "window_fixture.h"
 #include "ui/language/language.h"
+#include "ui/balance/balance_window.h"
+#include "ui/fix/fix_window.h"
 #include "ui/main/main_window.h"
+#include "ui/throw/throw_window.h"
 #include "ui/main/qt_prompts.h"
 #include "ui/main/window_texts.h"
 
@@ -110,8 +116,8 @@ TEST(Language, LinesOfAMessage) {
     QCoreApplication::installTranslator(&translator);
     const std::string text = std::string(window_texts::Menu_Fly) + CRLF + CRLF + "C:\\a.vn";
     EXPECT_EQ(Tr_Lines(text), QString("Fliegt es?\r\n\r\nC:\\a.vn"));
-    // a status names the file it wrote after its translated head
-    EXPECT_EQ(Tr_Status(texts::Plans_Saved + "/home/b/dart: plans.pdf"), "Pläne gespeichert: /home/b/dart: plans.pdf");
+    // a status composed whole in the language, the file it wrote in its place, stays as it is
+    EXPECT_EQ(Tr_Status("Pläne gespeichert: /home/b/dart: plans.pdf"), "Pläne gespeichert: /home/b/dart: plans.pdf");
     EXPECT_EQ(Tr_Status(texts::Glider_Saved), "Gleiter gespeichert");
     EXPECT_EQ(Tr_Status("Something: else"), "Something: else");
     // the file dialogs name the kinds of file in the language, their patterns as they are
@@ -290,6 +296,85 @@ TEST_F(GermanWindowTest, ReportOfADesignThatFlies) {
     }
     EXPECT_EQ(figures, 42);  // the evaluation number and 41 statistics
     EXPECT_EQ(columns.size(), 1u) << "the figures stand in " << columns.size() << " columns";
+}
+
+// A message that names a file and what is wrong with it reads whole in German, the path and
+// the file's own text in their places; so does the status of a file written.
+TEST_F(GermanWindowTest, MessagesWithAPathOrAnErrorReadWhole) {
+    QFile broken(Path("broken.vn"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\"Glider Name\",\"Broken\"\r\n\"1 Piece of Wood\",7\r\n");
+    broken.close();
+    auto box = test::Answer_Box(QMessageBox::Ok);
+    Window().Open_At_Start(Path("broken.vn"));
+    EXPECT_TRUE(box->Seen);
+    EXPECT_EQ(box->Text, "Fehler Nr. 13 aufgetreten: Typen unverträglich in „" + Path("broken.vn") +
+                             "“, Zeile 2 („1 Piece of Wood“): \"7\" ist weder -1 noch 0");
+    EXPECT_EQ(Said(texts::Plans_Saved, {"/home/b/dart: plans.pdf"}), "Pläne gespeichert: /home/b/dart: plans.pdf");
+}
+
+// Waits for a window's figures, computed away from the window.
+template <typename Done>
+void Wait_For(Done done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(done());
+}
+
+// The Balance, Throw It and Make It Fly windows put their figures into whole German sentences,
+// in the places the German sentence has for them.
+TEST_F(GermanWindowTest, WindowsSayTheirFiguresInGermanSentences) {
+    const State quiet = test::Quiet_Design();
+    state_.Design = quiet.Design;
+    state_.Section_Stall_Angle = quiet.Section_Stall_Angle;
+    Choose("mnuBalance");
+    frmBalance* balance = Window().Balance_Window();
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->Value(2)->text(), "33.29 cm bei 8.00 g Nasengewicht");
+    EXPECT_EQ(balance->Value(5)->text(), "5.90 g bis 13.99 g");
+    EXPECT_EQ(balance->Value(6)->text(), "28.43 cm bei 8.00 g Nasengewicht");
+    EXPECT_EQ(balance->Value(7)->text(), "Endleiste um 1.36 mm anheben, auf die Wurzeltiefe gemessen (-1.30 Grad)");
+    EXPECT_EQ(balance->Value(8)->text(),
+              "4.41 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende 3.07 cm über die Mitte anheben");
+    balance->close();
+
+    Choose("mnuThrow");
+    frmThrow* thrown = Window().Throw_Window();
+    ASSERT_NE(thrown, nullptr);
+    Wait_For([&] { return thrown->Current(); });
+    // the time comes before the distance in the German sentence, after it in the English one
+    EXPECT_EQ(thrown->Value(0)->text(), "21.31 m");
+    EXPECT_EQ(thrown->Value(1)->text(), "3.96 s");
+    EXPECT_EQ(thrown->Value(6)->text(), "Eine sanfte Phygoide: es schwingt langsam um seine Gleitbahn auf und ab und "
+                                        "landet nach 3.96 s in 21.31 m Entfernung.");
+    thrown->close();
+
+    Choose("mnuMakeItFly");
+    frmFix* fix = Window().Fix_Window();
+    ASSERT_NE(fix, nullptr);
+    Wait_For([&] { return fix->Shown() != nullptr; });
+    EXPECT_EQ(fix->Verdict_Label()->text(),
+              "Es fliegt, aber sein Stabilitätsmaß von 0.169 liegt außerhalb des Bereichs 0.05 bis 0.15.");
+    EXPECT_EQ(fix->Alternative_Label(0)->text(),
+              "Vorschlag 1 (1 Balken): Stabilitätsmaß 0.150, Bewertungszahl 152, Gleitwinkel 4.29 Grad\n"
+              "    Lage der Tragfläche: 30.00 cm → 29.57 cm");
+    fix->close();
+}
+
+// French puts the distance of a flight still aloft before its time: the figures follow the
+// translation's places, not the English order.
+TEST(Language, FrenchSentenceTakesItsFiguresInItsOwnOrder) {
+    const InLanguage french("fr");
+    Throw_Analysis a;
+    a.Kind = Flight_Kind::Steady_Glide;
+    a.Flight.Landed = false;
+    a.Flight.Time = 12.4;
+    a.Flight.Distance = 30.5;
+    EXPECT_EQ(Flight_Sentence(a), "Un plané stable : il se stabilise sur sa trajectoire de plané et vole encore à "
+                                  "30.50 m au bout de 12 s.");
+    EXPECT_EQ(Flight_Sentence(a, Units::Imperial), "Un plané stable : il se stabilise sur sa trajectoire de plané et "
+                                                   "vole encore à 100.07 ft au bout de 12 s.");
 }
 
 }  // namespace

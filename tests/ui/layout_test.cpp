@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -125,8 +126,9 @@ QStringList Cut_Off(QWidget* window) {
             continue;
         const QString text = Shown(button->text(), true);
         // a push button's frame and a check box's or radio button's indicator take their share
-        const int frame = qobject_cast<QPushButton*>(button) ? 6 : button->sizeHint().width() -
-                                                                     button->fontMetrics().horizontalAdvance(text);
+        const int frame = qobject_cast<QPushButton*>(button)
+                              ? 6
+                              : button->sizeHint().width() - button->fontMetrics().horizontalAdvance(text);
         const int needs = Widest_Line(button->fontMetrics(), text) + frame;
         if (needs > button->contentsRect().width()) faults.Needs(button, text, needs, button->contentsRect().width());
     }
@@ -143,7 +145,8 @@ QStringList Cut_Off(QWidget* window) {
         const double stop = metrics.averageCharWidth() * 14;
         for (const QString& line : pane->Text().split("\r\n")) {
             const QString label = line.section('\t', 0, 0);
-            if (metrics.horizontalAdvance(label) >= stop) faults.Needs(pane, label, metrics.horizontalAdvance(label), stop);
+            if (metrics.horizontalAdvance(label) >= stop)
+                faults.Needs(pane, label, metrics.horizontalAdvance(label), stop);
         }
     }
     for (QTabBar* bar : window->findChildren<QTabBar*>()) {
@@ -179,7 +182,8 @@ QStringList Cut_Short(QWidget* window) {
             continue;
         const QString text = Shown(button->text(), true);
         const int needs = button->fontMetrics().height() * int(text.count('\n') + 1);
-        if (needs > button->contentsRect().height()) faults.Needs(button, text, needs, button->contentsRect().height(), " high");
+        if (needs > button->contentsRect().height())
+            faults.Needs(button, text, needs, button->contentsRect().height(), " high");
     }
     for (ValueBar* bar : window->findChildren<ValueBar*>())
         if (bar->isVisibleTo(window) && QFontMetrics(bar->font()).height() > bar->height())
@@ -195,12 +199,16 @@ QRect Text_Area(const QWidget* widget) {
     if (text.isEmpty() || label->wordWrap()) return widget->geometry();
     const QFontMetrics metrics = label->fontMetrics();
     const QSize size(Widest_Line(metrics, text), metrics.height() + int(text.count('\n')) * metrics.lineSpacing());
-    const QRect inside = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, inside).translated(label->pos());
+    const QRect inside =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    // what runs past the label is clipped there, a fault of its width, not a neighbour's
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, inside).translated(label->pos()) &
+           label->geometry();
 }
 
 bool Has_Text(const QWidget* widget) {
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) return !label->text().isEmpty() && label->pixmap().isNull();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty() && label->pixmap().isNull();
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return !button->text().isEmpty() && !qobject_cast<QTabBar*>(button->parent());
     return qobject_cast<const ValueBar*>(widget) || qobject_cast<const QTabBar*>(widget);
@@ -213,11 +221,12 @@ QStringList Overlapping(QWidget* window) {
     for (QWidget* widget : seen) {
         if (!Has_Text(widget)) continue;
         const QRect area = Text_Area(widget);
-        for (QObject* other : widget->parent()->children()) {
-            auto* sibling = qobject_cast<QWidget*>(other);
-            if (!sibling || sibling == widget || !seen.contains(sibling)) continue;
+        const QObjectList& siblings = widget->parent()->children();
+        const int at = siblings.indexOf(widget);
+        for (int i = 0; i < siblings.size(); ++i) {
+            auto* sibling = qobject_cast<QWidget*>(siblings[i]);
             // each pair of texts once
-            if (Has_Text(sibling) && sibling < widget) continue;
+            if (i == at || !sibling || !seen.contains(sibling) || (i < at && Has_Text(sibling))) continue;
             if (area.intersects(Text_Area(sibling)))
                 faults.Add(widget, Shown(widget->property("text").toString(), true), "overlaps " + Name(sibling));
         }
@@ -236,14 +245,43 @@ QStringList Outside(QWidget* window) {
         if (!parent->rect().contains(widget->geometry()))
             faults.Add(widget, Shown(widget->property("text").toString(), true),
                        QString("lies at %1,%2 %3x%4 outside %5 of %6x%7")
-                           .arg(widget->x()).arg(widget->y()).arg(widget->width()).arg(widget->height())
-                           .arg(Name(parent)).arg(parent->width()).arg(parent->height()));
+                           .arg(widget->x())
+                           .arg(widget->y())
+                           .arg(widget->width())
+                           .arg(widget->height())
+                           .arg(Name(parent))
+                           .arg(parent->width())
+                           .arg(parent->height()));
     }
     return faults.lines;
 }
 
 QStringList All_Faults(QWidget* window) {
     return Cut_Off(window) + Cut_Short(window) + Overlapping(window) + Outside(window);
+}
+
+// The help the status pane gives for each control the pointer rests on, and for each tab, fits
+// the pane.
+QStringList Status_Help_Faults(frmMain* window) {
+    QStringList faults;
+    QLabel* pane = window->Info_Status();
+    auto point_at = [&](QWidget* widget, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+        const QString text = pane->text();
+        const int needs = pane->fontMetrics().horizontalAdvance(text);
+        const int has = pane->contentsRect().width() - 2 * std::max(pane->indent(), 0);
+        if (needs > has)
+            faults << QString("%1: %2 \"%3\" needs %4 px, has %5 (pointing at %6)")
+                          .arg(Where(window), Name(pane), text)
+                          .arg(needs)
+                          .arg(has)
+                          .arg(Name(widget));
+    };
+    for (QWidget* widget : Seen_In(window)) point_at(widget, widget->rect().center());
+    QTabBar* tabs = window->Tabs()->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) point_at(tabs, tabs->tabRect(tab).center());
+    return faults;
 }
 
 // Every menu of the bar, and the menus within them.
@@ -278,12 +316,15 @@ QStringList Menu_Faults(QMainWindow* window) {
             if (action->isSeparator()) continue;
             const QString text = Shown(action->text(), true);
             const QString keys = action->shortcut().toString(QKeySequence::NativeText);
-            const int needs = metrics.horizontalAdvance(text) + (keys.isEmpty() ? 0 : metrics.horizontalAdvance("  " + keys));
+            const int needs =
+                metrics.horizontalAdvance(text) + (keys.isEmpty() ? 0 : metrics.horizontalAdvance("  " + keys));
             if (needs > menu->actionGeometry(action).width())
-                faults.Needs(menu, text + (keys.isEmpty() ? "" : "\t" + keys), needs, menu->actionGeometry(action).width());
+                faults.Needs(menu, text + (keys.isEmpty() ? "" : "\t" + keys), needs,
+                             menu->actionGeometry(action).width());
         }
         // a menu too tall for the screen runs on in further columns
-        if (columns.size() > 1) faults.Add(menu, Shown(menu->title(), true), QString("takes %1 columns").arg(columns.size()));
+        if (columns.size() > 1)
+            faults.Add(menu, Shown(menu->title(), true), QString("takes %1 columns").arg(columns.size()));
     }
     return faults.lines;
 }
@@ -300,6 +341,44 @@ QStringList Box_Faults(QMessageBox* box) {
     QStringList faults = All_Faults(box);
     if (!Beyond_Screen(box).isEmpty()) faults << Beyond_Screen(box).front() + ": \"" + box->text() + "\"";
     return faults;
+}
+
+// Each check finds the fault it is for, in a window made to have it.
+TEST(LayoutChecks, EachFindsItsFault) {
+    QWidget window;
+    window.setObjectName("frmFaulty");
+    window.resize(300, 200);
+    auto* narrow = new QLabel("Schwerpunkt des Rumpfes", &window);
+    narrow->setObjectName("lblNarrow");
+    narrow->setGeometry(10, 10, 40, 20);
+    auto* low =
+        new QLabel("Der Schwerpunkt liegt hinter dem Neutralpunkt, und das Modell wird nicht fliegen.", &window);
+    low->setObjectName("lblLow");
+    low->setWordWrap(true);
+    low->setGeometry(10, 40, 120, 16);
+    auto* under = new QLabel("Neutralpunkt", &window);
+    under->setObjectName("lblUnder");
+    under->setGeometry(160, 10, 120, 20);
+    auto* over = new QLabel("Höhenleitwerk", &window);
+    over->setObjectName("lblOver");
+    over->setGeometry(160, 14, 120, 20);
+    auto* beyond = new QPushButton("OK", &window);
+    beyond->setObjectName("cmdBeyond");
+    beyond->setGeometry(250, 170, 80, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto names = [](const QStringList& faults) {
+        QStringList found;
+        for (const QString& fault : faults) found << fault.section(' ', 1, 1);
+        found.removeDuplicates();
+        return found;
+    };
+    EXPECT_EQ(names(Cut_Off(&window)), QStringList{"lblNarrow"});
+    EXPECT_EQ(names(Cut_Short(&window)), QStringList{"lblLow"});
+    EXPECT_EQ(names(Overlapping(&window)), QStringList{"lblUnder"});
+    EXPECT_EQ(names(Outside(&window)), QStringList{"cmdBeyond"});
+    window.resize(1100, 200);
+    EXPECT_EQ(Beyond_Screen(&window).size(), 1);
 }
 
 // The window's language as the program installs it: its own texts, Qt's for the standard
@@ -379,7 +458,7 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
         for (int tab = 0; tab < 5; ++tab) {
             window->Tabs()->setCurrentIndex(tab);
             QCoreApplication::processEvents();
-            faults << All_Faults(window.get());
+            faults << All_Faults(window.get()) << Status_Help_Faults(window.get());
         }
         faults << Beyond_Screen(window.get());
         for (const char* item : {"mnuBalance", "mnuMap", "mnuThrow", "mnuMakeItFly", "mnuManual"}) {
@@ -387,9 +466,15 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
             QCoreApplication::processEvents();
         }
         // the figures' sentences once they have been worked out, and a cell of the map pointed at
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->Map_Window()->Maps_Shown() > 0 && window->Fix_Window()->Shown(); }, 20000));
+        const auto worked_out = [&] {
+            return window->Map_Window()->Maps_Shown() > 0 && window->Fix_Window()->Shown() &&
+                   window->Throw_Window()->Current();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(worked_out, 20000));
         Map_View* map = window->Map_Window()->View();
-        QTest::mouseMove(map, map->rect().center());
+        QMouseEvent point(QEvent::MouseMove, map->Cell_Centre(64, 64), map->mapToGlobal(map->Cell_Centre(64, 64)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(map, &point);
         ConfigEditor config(window.get(), state);
         OpenConfig open(window.get(), state);
         SplashBox about(window.get());
@@ -421,7 +506,8 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
         Measure_Modal("frmTemplateOptions", faults, [&] { Run_Template_Options(window.get(), state, "A4", "Letter"); });
         faults.removeDuplicates();
         EXPECT_TRUE(faults.isEmpty()) << Language().toStdString() << (least ? ", least size" : ", default size")
-                                      << (imperial ? ", imperial" : "") << (pass.nose_light ? ", no nose mass:\n" : ":\n")
+                                      << (imperial ? ", imperial" : "")
+                                      << (pass.nose_light ? ", no nose mass:\n" : ":\n")
                                       << faults.join('\n').toStdString();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != window.get()) top->hide();
@@ -508,10 +594,22 @@ TEST_P(LayoutTest, EveryMessageBoxFitsTheScreenAndShowsItsTextWhole) {
              prompts.File = damaged.fileName().toStdString();
              Cmd_Open_Design(s, prompts);
          }},
-        {"Save Design into no folder", [&](State& s) { prompts.File = nowhere + ".vn"; Cmd_Save_Design(s, prompts); }},
-        {"Save Configuration into no folder", [&](State& s) { prompts.File = nowhere + ".cfg"; Cmd_Save_Config(s, prompts); }},
+        {"Save Design into no folder",
+         [&](State& s) {
+             prompts.File = nowhere + ".vn";
+             Cmd_Save_Design(s, prompts);
+         }},
+        {"Save Configuration into no folder",
+         [&](State& s) {
+             prompts.File = nowhere + ".cfg";
+             Cmd_Save_Config(s, prompts);
+         }},
         {"Print Plans of an untitled design", [&](State& s) { Cmd_Print_Plans(s, prompts, output); }},
-        {"Print Plans before Will it Fly?", [&](State& s) { s.Design.Glider_Name = "Dart"; Cmd_Print_Plans(s, prompts, output); }},
+        {"Print Plans before Will it Fly?",
+         [&](State& s) {
+             s.Design.Glider_Name = "Dart";
+             Cmd_Print_Plans(s, prompts, output);
+         }},
         {"Print Plans on a failing printer",
          [&](State& s) {
              s.Design.Glider_Name = "Dart";
@@ -637,7 +735,8 @@ TEST(EntryBox, ShowsTheValueItOffersWhole) {
             for (int row = 0; row < Bar_Rows; ++row) {
                 if (!window.Bar(tab, row) || !state.View.Bars[tab][row].Enabled) continue;
                 const float as_designed = Bar_Value(state, tab, row);
-                for (const float value : {as_designed, state.Limits(tab, row, Limit_Min), state.Limits(tab, row, Limit_Max)}) {
+                for (const float value :
+                     {as_designed, state.Limits(tab, row, Limit_Min), state.Limits(tab, row, Limit_Max)}) {
                     Bar_Value(state, tab, row) = value;
                     test::When_Modal("frmEnter", [&](QWidget* box) {
                         ++shown;
@@ -647,7 +746,10 @@ TEST(EntryBox, ShowsTheValueItOffersWhole) {
                         const int needs = entry->fontMetrics().horizontalAdvance(entry->text()) + 2 * (frame + 2) + 1;
                         if (needs > entry->width())
                             faults << QString("frmEnter: %1 \"%2\" needs %3 px, has %4 (%5)")
-                                          .arg(Name(entry), entry->text()).arg(needs).arg(entry->width()).arg(units);
+                                          .arg(Name(entry), entry->text())
+                                          .arg(needs)
+                                          .arg(entry->width())
+                                          .arg(units);
                         static_cast<QDialog*>(box)->reject();
                     });
                     Type_Value(state, window.prompts(), tab, row);

@@ -4,6 +4,10 @@
 // text on its page and clear of every other, the data block's figures in line, no label of a
 // template lost to a longer word, and the PDF written through the page module in the language.
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -26,6 +30,7 @@
 #include "plans/template_texts.h"
 #include "plans/templates.h"
 #include "qt_main.h"
+#include "window_fixture.h"
 #include "ui/language/language.h"
 #include "ui/print/print_system.h"
 
@@ -388,6 +393,39 @@ TEST(PlanLanguages, InstallingALanguageBringsThePlansTranslations) {
     EXPECT_EQ(Said("Wing"), Tr("Wing").toStdString());  // a text both have: the window's
     Set_Text_Lookup(nullptr);
     EXPECT_EQ(Said(pt::Front), "Front");
+}
+
+// The window started in German, as vanu.ini's Language=de starts it: Print Plans without a
+// printer offers the PDF in German and saves German plans. (After the test above: a language
+// once installed stays for the run.)
+class GermanPlansWindowTest : public test::WindowTest {
+protected:
+    void SetUp() override {
+        Install_Language("de");
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        Set_Text_Lookup(nullptr);
+    }
+};
+
+TEST_F(GermanPlansWindowTest, PrintPlansWithoutAPrinterSavesGermanPlans) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+    if (!pdf_fixture::Have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    Choose("mnuFly");
+    state_.Design.Glider_Name = "Dart";
+    const QString pdf = Path("dart.pdf");
+    auto box = test::Answer_Box(QMessageBox::Yes);
+    auto title = test::Answer_File_Dialog(pdf);
+    Choose("mnuPrint");
+    EXPECT_EQ(box->Title, "Pläne drucken");
+    EXPECT_TRUE(box->Text.endsWith("Die Pläne stattdessen als PDF-Datei speichern?")) << box->Text.toStdString();
+    EXPECT_EQ(*title, "Pläne als PDF speichern...");
+    const std::string text = pdf_fixture::Shell("pdftotext '" + pdf.toStdString() + "' - 2>/dev/null");
+    for (const char* words : {"Vanu: Bauplan Rumpf", "Nasengewicht = ", "Vanu: Bauplan Seitenleitwerk", "Daten"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
+    EXPECT_EQ(text.find("Plans"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -275,6 +275,21 @@ QWidget* frmMain::Build_Status_Bar() {
     info_status_->setText(Tr(wt::Initial_Info_Status));
     temp_status_ = pane("VSETemp");
     temp_status_->setFixedWidth(Twips_To_Pixels(2595));
+    // The pane shows every help and progress text whole: a window narrowed to its least size
+    // keeps it the widest of them in the window's language (a long message elsewhere goes to the
+    // other pane, which shortens it).
+    std::vector<const char*> shown{wt::Initial_Info_Status, wt::Panel_Help, wt::Sweep_Help, wt::Name_Help,
+                                   wt::Info_Help,           wt::Picture_Help, wt::Status_Help};
+    shown.insert(shown.end(), std::begin(wt::Tab_Help), std::end(wt::Tab_Help));
+    int widest = 0;
+    for (const char* text : shown) widest = std::max(widest, info_status_->fontMetrics().horizontalAdvance(Tr(text)));
+    for (const std::string& text : {texts::Entry_Help, texts::Printing})
+        widest = std::max(widest, info_status_->fontMetrics().horizontalAdvance(Tr(text)));
+    for (int tab = MainTab; tab <= VerticalTailTab; ++tab)
+        for (int row = 0; row < Bar_Rows; ++row)
+            if (wt::Bar_Labels[tab][row])
+                widest = std::max(widest, info_status_->fontMetrics().horizontalAdvance(Tr(texts::Bar_Help(tab, row))));
+    info_status_->setMinimumWidth(widest + 2 * info_status_->indent() + 2 * info_status_->frameWidth());
     layout->addWidget(info_status_, 1);
     layout->addWidget(temp_status_);
     Register_Help(bar, Help::Unchanged);

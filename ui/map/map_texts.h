@@ -14,7 +14,8 @@ inline const char* const Close = QT_TRANSLATE_NOOP("Vanu", "&Close");
 inline const char* const Hint =
     QT_TRANSLATE_NOOP("Vanu", "Point at a cell for its verdict; click it (or choose it with the arrow keys and press "
     "Return) to move the design there.");
-inline const char* const Computed_Value = QT_TRANSLATE_NOOP("Vanu", " cannot be set: the sweep type computes it.");
+// %1 the value's caption
+inline const char* const Computed_Value = QT_TRANSLATE_NOOP("Vanu", "%1 cannot be set: the sweep type computes it.");
 inline const char* const Map_Name = QT_TRANSLATE_NOOP("Vanu", "Flyability map");
 // Between a page's name and a bar's caption in the axis choosers: "Wing: Span (cm)".
 inline const char* const Page_Separator = QT_TRANSLATE_NOOP("Vanu", ": ");

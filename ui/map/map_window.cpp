@@ -161,7 +161,7 @@ void frmMap::Point(int i, int j) {
     QString text = QString::fromStdString(Cell_Description(*map, i, j, state_.Display_Units));
     for (Map_Axis bar : {map->X_Axis, map->Y_Axis})
         if (!Bar_Enabled(state_, bar))
-            text += "\n" + QString::fromStdString(Field_Of(bar).Caption) + Tr(mt::Computed_Value);
+            text += "\n" + Tr(mt::Computed_Value).arg(QString::fromStdString(Field_Caption(Field_Of(bar))));
     cell_->setText(text);
 }
 

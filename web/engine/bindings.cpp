@@ -45,6 +45,7 @@ EMSCRIPTEN_BINDINGS(vanu_engine) {
         .function("language", &Engine::Language)
         .function("setLanguage", &Engine::Set_Language)
         .function("setTexts", &Set_Texts)
+        .function("composeAgain", &Engine::Compose_Again)
         .function("toShown", &Engine::To_Shown)
         .function("toKept", &Engine::To_Kept)
         .function("view", &Engine::View)

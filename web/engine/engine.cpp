@@ -115,6 +115,8 @@ void Engine::Set_Texts(const std::string& pairs) {
     Set_Text_Lookup(texts.empty() ? nullptr : Page_Language_Text);
 }
 
+void Engine::Compose_Again() { Show_Figures_Again(state_); }
+
 namespace {
 
 Quantity Quantity_Of(int quantity) {

@@ -32,6 +32,8 @@ public:
     // The texts the engine composes, in the page's language: pairs of an English text and its
     // translation, each part ended by a unit separator (U+001F); an empty text is English.
     static void Set_Texts(const std::string& pairs);
+    // The bars, panes and report composed again, in the language just set.
+    void Compose_Again();
     // A figure of `quantity` (a Quantity) in the units shown, and back.
     double To_Shown(double kept, int quantity) const;
     double To_Kept(double shown, int quantity) const;

@@ -139,6 +139,7 @@ export interface Engine {
   language(): string;
   setLanguage(setting: string): void;
   setTexts(pairs: string): void;
+  composeAgain(): void;
   view(): string;
   takeMessages(): string;
   questionTexts(): string;

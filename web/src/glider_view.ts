@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The glider view: the engine's scene of primitives drawn on a canvas, as the window paints
-// it with QPainter (white paper, anti-aliased lines, dashes of 6 and gaps of 4 line widths).
+// it with QPainter (white paper, anti-aliased lines, dashes of 6 and gaps of 4 line widths),
+// its words in the language shown.
 import type { Scene, SceneItem } from './engine';
+import { Tr } from './language';
 
 function Colour(item: SceneItem): string {
   const [r, g, b] = item.colour;
@@ -67,7 +69,7 @@ export function Draw_Scene(canvas: HTMLCanvasElement, scene: Scene): void {
         g.font = `${item.points_size ?? 10}pt Arial, "Liberation Sans", sans-serif`;
         g.textBaseline = 'top';
         g.textAlign = item.right ? 'right' : 'left';
-        g.fillText(item.text ?? '', p[0], p[1]);
+        g.fillText(Tr(item.text ?? ''), p[0], p[1]);
         break;
     }
   }

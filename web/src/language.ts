@@ -22,13 +22,27 @@ export function Language_Of(setting: string | null, browser: readonly string[]):
   return 'en';
 }
 
+const loaded = new Map<string, Promise<Record<string, string>>>();
+
+async function Fetch_Table(language: string): Promise<Record<string, string>> {
+  const response = await fetch(new URL(`lang/${language}.json`, document.baseURI));
+  if (!response.ok) throw new Error(`lang/${language}.json could not be loaded`);
+  return response.json();
+}
+
+// Makes `language` the one shown (English when its table cannot be loaded) and gives its table.
 export async function Load_Language(language: string): Promise<Record<string, string>> {
-  code = Language_Codes.includes(language) ? language : 'en';
-  table = {};
-  if (code === 'en') return table;
-  const response = await fetch(new URL(`lang/${code}.json`, document.baseURI));
-  if (!response.ok) throw new Error(`lang/${code}.json could not be loaded`);
-  table = await response.json();
+  const chosen = Language_Codes.includes(language) ? language : 'en';
+  if (chosen !== 'en' && !loaded.has(chosen)) loaded.set(chosen, Fetch_Table(chosen));
+  try {
+    table = chosen === 'en' ? {} : await loaded.get(chosen)!;
+    code = chosen;
+  } catch (error) {
+    loaded.delete(chosen);
+    table = {};
+    code = 'en';
+    throw error;
+  }
   return table;
 }
 

@@ -450,7 +450,7 @@ function Base_Name(): string {
 function Wire(): void {
   const questions = JSON.parse(engine.questionTexts());
   // The questions the window asks first, as the browser asks them.
-  const Ask = (text: string) => window.confirm(text.replace(/\r\n/g, '\n'));
+  const Ask = (text: string) => window.confirm(Tr_Lines(text).replace(/\r\n/g, '\n'));
   $('new').addEventListener('click', () => {
     if (Ask(questions.newText)) Command(() => engine.newDesign());
   });
@@ -487,7 +487,7 @@ function Wire(): void {
     engine.setLanguage(setting);
     Keep_Settings();
     await Use_Language(setting);
-    Command(() => undefined);
+    Command(() => engine.composeAgain());
   });
   const sample = $<HTMLSelectElement>('sample');
   for (const s of Samples) sample.add(new Option(s, s));
@@ -724,12 +724,17 @@ function Wire_Config_Editor(): void {
 }
 
 async function Start(): Promise<void> {
+  // the page's texts at once, in the language vanu.ini names, while the engine loads
+  const settings = localStorage.getItem(Settings_Key);
+  const named = /^Language=(.*)$/m.exec(settings ?? '')?.[1].trim() ?? '';
+  const language = Load_Language(Language_Of(named === 'system' ? 'browser' : named, navigator.languages));
+  language.then(Fill_Page_Texts, () => undefined);
   engine = await Load_Engine();
   const configs = await Promise.all(Shipped_Configurations.map((c) => Fetch_Bytes(`configs/${c}`)));
   Shipped_Configurations.forEach((c, i) => engine.putProgramFile(c, configs[i]));
-  const settings = localStorage.getItem(Settings_Key);
   if (settings !== null) engine.putProgramFile('vanu.ini', From_Latin1(settings));
   engine.start();
+  await language.catch(() => undefined);
   await Use_Language(engine.language());
   Wire();
   Render();

@@ -326,3 +326,56 @@ describe('inches and ounces', () => {
     assert.equal(near(100) + near(101.6), bars.length);
   });
 });
+
+describe("in the builder's language", () => {
+  async function Choose_Language(setting, code = setting) {
+    await page.selectOption('#language', setting);
+    await page.waitForFunction((lang) => document.documentElement.lang === lang, code);
+  }
+  after(() => Choose_Language('en'));
+
+  test('in German the captions and the report are German; back in English everything is as before', async () => {
+    const de = JSON.parse(readFileSync(join(site, 'lang', 'de.json'), 'utf8'));
+    writeFileSync(join(work, 'dart.vn'), samples[0].bytes);
+    await Open_Sample('dart.vn');
+    await page.click('#fly');
+    await Choose_Language('de');
+    // the report shown is told again in German
+    assert.ok((await page.textContent('#report')).startsWith(de['It will fly!']));
+    assert.equal(await page.textContent('#new'), 'Neuer Entwurf');
+    assert.equal(await page.textContent('#tab-1'), 'Tragfläche');
+    assert.equal(await page.textContent('label:has(#units) span'), 'Einheiten');
+    await page.click('#tab-1');
+    assert.equal(await page.textContent('label[for=bar-1-0]'), de['Span (cm)']);
+    const [german] = await Page_Texts([samples[0]]);
+    const english = Cli(work, 'analyze', 'dart.vn').out;
+    assert.ok(german.report.startsWith(de['It will fly!']), german.report);
+    assert.notEqual(german.report.replace(/\r\n/g, '\n') + '\n', english);
+    assert.match(german.report, /Schwerpunkt/);
+    assert.equal(await page.textContent('#panes h3'), 'Rumpf');
+
+    await Choose_Language('en');
+    const [shown] = await Page_Texts([samples[0]]);
+    assert.equal(shown.report.replace(/\r\n/g, '\n') + '\n', english);
+    assert.equal(await page.textContent('#new'), 'New Design');
+    assert.equal(await page.textContent('#tab-1'), 'Wing');
+  });
+
+  test('"As the browser" speaks the browser\'s language and is kept', async () => {
+    const context = await browser.newContext({ locale: 'fr-FR' });
+    const french = await context.newPage();
+    try {
+      await french.goto(page.url());
+      await french.waitForSelector('body[data-ready=true]');
+      await french.selectOption('#language', 'system');
+      await french.waitForFunction(() => document.documentElement.lang === 'fr');
+      assert.equal(await french.textContent('#tab-2'), 'Stabilisateur');
+      await french.reload();
+      await french.waitForSelector('body[data-ready=true]');
+      assert.equal(await french.inputValue('#language'), 'system');
+      assert.equal(await french.getAttribute('html', 'lang'), 'fr');
+    } finally {
+      await context.close();
+    }
+  });
+});
