@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Neutral point by the vortex lattice</source>
-        <translation>Neutralpunkt nach dem Wirbelgitterverfahren</translation>
+        <translation>Neutralpunkt nach dem Wirbelgitter</translation>
     </message>
     <message>
         <source>Static margin of the mean chord by the vortex lattice</source>
-        <translation>Stabilitätsmaß der mittleren Flügeltiefe nach dem Wirbelgitterverfahren</translation>
+        <translation>Stabilitätsmaß der mittleren Flügeltiefe nach dem Wirbelgitter</translation>
     </message>
     <message>
         <source>Will it Fly? and every other figure here go by the two-surface formula; the vortex lattice is a second opinion.</source>
