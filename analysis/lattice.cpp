@@ -7,14 +7,15 @@
 
 #include "analysis/lattice_design.h"
 #include "analysis/mass_balance.h"
+#include "model/text_mark.h"
 
 namespace vanu {
 
 namespace {
 
-const char* const No_Centre = "the glider has no mass, so it has no centre of gravity";
-const char* const No_Mean_Chord = "the wing has no mean chord";
-const char* const No_Finite_Figure = "the lattice gave no finite figure";
+const char* const No_Centre = VANU_TEXT("Vanu", "the glider has no mass, so it has no centre of gravity");
+const char* const No_Mean_Chord = VANU_TEXT("Vanu", "the wing has no mean chord");
+const char* const No_Finite_Figure = VANU_TEXT("Vanu", "the lattice gave no finite figure");
 
 // The coarsest lattice; the coarse one cuts each of its strips and chordwise elements in two,
 // and the fine one cuts those in two again. With fewer strips the coarsest lattice of a swept,

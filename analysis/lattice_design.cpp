@@ -11,19 +11,20 @@
 
 #include "analysis/mass_balance.h"
 #include "analysis/panel.h"
+#include "model/text_mark.h"
 
 namespace vanu {
 
 namespace {
 
-const char* const Not_Finite = "the wing's or stabilizer's figures are not all numbers";
-const char* const Wing_No_Span = "the wing has no span";
-const char* const Wing_No_Chord = "the wing has no chord";
-const char* const Wing_Negative_Tip = "the wing's tip chord is less than zero";
-const char* const Stab_No_Span = "the stabilizer has no span";
-const char* const Stab_No_Chord = "the stabilizer has no chord";
-const char* const Stab_Negative_Tip = "the stabilizer's tip chord is less than zero";
-const char* const Overlap = "the wing and the stabilizer lie on each other in plan";
+const char* const Not_Finite = VANU_TEXT("Vanu", "the wing's or stabilizer's figures are not all numbers");
+const char* const Wing_No_Span = VANU_TEXT("Vanu", "the wing has no span");
+const char* const Wing_No_Chord = VANU_TEXT("Vanu", "the wing has no chord");
+const char* const Wing_Negative_Tip = VANU_TEXT("Vanu", "the wing's tip chord is less than zero");
+const char* const Stab_No_Span = VANU_TEXT("Vanu", "the stabilizer has no span");
+const char* const Stab_No_Chord = VANU_TEXT("Vanu", "the stabilizer has no chord");
+const char* const Stab_Negative_Tip = VANU_TEXT("Vanu", "the stabilizer's tip chord is less than zero");
+const char* const Overlap = VANU_TEXT("Vanu", "the wing and the stabilizer lie on each other in plan");
 
 // Spans this close (relative to the wider) are one: no sliver of a strip between them.
 constexpr double Same_Span = 1e-6;

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "model/text_mark.h"
+
 namespace vanu {
 
 namespace {
@@ -23,14 +25,14 @@ constexpr double On_Line = 1e-20;
 // A matrix whose reciprocal condition number is below this has no trustworthy solution.
 constexpr double Least_Condition = 1e-12;
 
-const char* const Not_Finite = "the surfaces' figures are not all numbers";
-const char* const No_Span = "a surface has no span";
-const char* const No_Chord = "a surface has no chord";
-const char* const Bad_Stations = "the strips of a surface do not run from its root to its tip";
-const char* const No_Elements = "a surface has no chordwise elements";
-const char* const No_Reference = "the reference area or chord is not greater than zero";
-const char* const Singular = "the lattice's equations have no single solution (do two surfaces lie on each other?)";
-const char* const No_Lift_Slope = "the lattice gives the glider no lift as the angle of attack grows";
+const char* const Not_Finite = VANU_TEXT("Vanu", "the surfaces' figures are not all numbers");
+const char* const No_Span = VANU_TEXT("Vanu", "a surface has no span");
+const char* const No_Chord = VANU_TEXT("Vanu", "a surface has no chord");
+const char* const Bad_Stations = VANU_TEXT("Vanu", "the strips of a surface do not run from its root to its tip");
+const char* const No_Elements = VANU_TEXT("Vanu", "a surface has no chordwise elements");
+const char* const No_Reference = VANU_TEXT("Vanu", "the reference area or chord is not greater than zero");
+const char* const Singular = VANU_TEXT("Vanu", "the lattice's equations have no single solution (do two surfaces lie on each other?)");
+const char* const No_Lift_Slope = VANU_TEXT("Vanu", "the lattice gives the glider no lift as the angle of attack grows");
 
 Vec Mirror(Vec p) {
     p.y() = -p.y();

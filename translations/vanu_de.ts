@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>cannot be computed: </source>
-        <translation>nicht berechenbar: </translation>
+        <translation type="vanished">nicht berechenbar: </translation>
     </message>
     <message>
         <source>the lattice gave no finite figure</source>
@@ -96,23 +96,23 @@
     </message>
     <message>
         <source>Extrapolated from three lattices (strips on each half by elements along the chord): </source>
-        <translation>Extrapoliert aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): </translation>
+        <translation type="vanished">Hochgerechnet aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): </translation>
     </message>
     <message>
         <source> by </source>
-        <translation> mal </translation>
+        <translation type="vanished"> mal </translation>
     </message>
     <message>
         <source> gives </source>
-        <translation> ergibt </translation>
+        <translation type="vanished"> ergibt </translation>
     </message>
     <message>
         <source>; </source>
-        <translation>; </translation>
+        <translation type="vanished">; </translation>
     </message>
     <message>
         <source>.</source>
-        <translation>.</translation>
+        <translation type="vanished">.</translation>
     </message>
     <message>
         <source>Edit Configuration</source>
@@ -2085,6 +2085,86 @@
     <message>
         <source>the label has no closing quote</source>
         <translation>der Bezeichnung fehlt das schließende Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>cannot be computed: %1</source>
+        <translation>nicht berechenbar: %1</translation>
+    </message>
+    <message>
+        <source>Extrapolated from three lattices (strips on each half by elements along the chord): %1 by %2 gives %3; %4 by %5 gives %6; %7 by %8 gives %9.</source>
+        <translation>Extrapoliert aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): %1 mal %2 ergibt %3; %4 mal %5 ergibt %6; %7 mal %8 ergibt %9.</translation>
+    </message>
+    <message>
+        <source>the glider has no mass, so it has no centre of gravity</source>
+        <translation>der Gleiter hat keine Masse und damit keinen Schwerpunkt</translation>
+    </message>
+    <message>
+        <source>the wing has no mean chord</source>
+        <translation>die Tragfläche hat keine mittlere Flügeltiefe</translation>
+    </message>
+    <message>
+        <source>the wing&apos;s or stabilizer&apos;s figures are not all numbers</source>
+        <translation>die Werte der Tragfläche oder des Höhenleitwerks sind nicht alle Zahlen</translation>
+    </message>
+    <message>
+        <source>the wing has no span</source>
+        <translation>die Tragfläche hat keine Spannweite</translation>
+    </message>
+    <message>
+        <source>the wing has no chord</source>
+        <translation>die Tragfläche hat keine Tiefe</translation>
+    </message>
+    <message>
+        <source>the wing&apos;s tip chord is less than zero</source>
+        <translation>die Randtiefe der Tragfläche ist kleiner als null</translation>
+    </message>
+    <message>
+        <source>the stabilizer has no span</source>
+        <translation>das Höhenleitwerk hat keine Spannweite</translation>
+    </message>
+    <message>
+        <source>the stabilizer has no chord</source>
+        <translation>das Höhenleitwerk hat keine Tiefe</translation>
+    </message>
+    <message>
+        <source>the stabilizer&apos;s tip chord is less than zero</source>
+        <translation>die Randtiefe des Höhenleitwerks ist kleiner als null</translation>
+    </message>
+    <message>
+        <source>the wing and the stabilizer lie on each other in plan</source>
+        <translation>Tragfläche und Höhenleitwerk liegen im Grundriss übereinander</translation>
+    </message>
+    <message>
+        <source>the surfaces&apos; figures are not all numbers</source>
+        <translation>die Werte der Flächen sind nicht alle Zahlen</translation>
+    </message>
+    <message>
+        <source>a surface has no span</source>
+        <translation>eine Fläche hat keine Spannweite</translation>
+    </message>
+    <message>
+        <source>a surface has no chord</source>
+        <translation>eine Fläche hat keine Tiefe</translation>
+    </message>
+    <message>
+        <source>the strips of a surface do not run from its root to its tip</source>
+        <translation>die Streifen einer Fläche reichen nicht von der Wurzel bis zum Rand</translation>
+    </message>
+    <message>
+        <source>a surface has no chordwise elements</source>
+        <translation>eine Fläche hat keine Elemente entlang der Tiefe</translation>
+    </message>
+    <message>
+        <source>the reference area or chord is not greater than zero</source>
+        <translation>Bezugsfläche oder Bezugstiefe ist nicht größer als null</translation>
+    </message>
+    <message>
+        <source>the lattice&apos;s equations have no single solution (do two surfaces lie on each other?)</source>
+        <translation>die Gleichungen des Gitters haben keine eindeutige Lösung (liegen zwei Flächen übereinander?)</translation>
+    </message>
+    <message>
+        <source>the lattice gives the glider no lift as the angle of attack grows</source>
+        <translation>das Gitter gibt dem Gleiter keinen Auftrieb, wenn der Anstellwinkel wächst</translation>
     </message>
 </context>
 </TS>

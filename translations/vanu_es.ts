@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>cannot be computed: </source>
-        <translation>no se puede calcular: </translation>
+        <translation type="vanished">no se puede calcular: </translation>
     </message>
     <message>
         <source>the lattice gave no finite figure</source>
@@ -96,23 +96,23 @@
     </message>
     <message>
         <source>Extrapolated from three lattices (strips on each half by elements along the chord): </source>
-        <translation>Extrapolado de tres redes (franjas por semiala por elementos a lo largo de la cuerda): </translation>
+        <translation type="vanished">Extrapolado de tres redes (franjas por semiala por elementos a lo largo de la cuerda): </translation>
     </message>
     <message>
         <source> by </source>
-        <translation> por </translation>
+        <translation type="vanished"> por </translation>
     </message>
     <message>
         <source> gives </source>
-        <translation> da </translation>
+        <translation type="vanished"> da </translation>
     </message>
     <message>
         <source>; </source>
-        <translation>; </translation>
+        <translation type="vanished">; </translation>
     </message>
     <message>
         <source>.</source>
-        <translation>.</translation>
+        <translation type="vanished">.</translation>
     </message>
     <message>
         <source>Edit Configuration</source>
@@ -2085,6 +2085,86 @@
     <message>
         <source>the label has no closing quote</source>
         <translation>a la etiqueta le falta la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>cannot be computed: %1</source>
+        <translation>no se puede calcular: %1</translation>
+    </message>
+    <message>
+        <source>Extrapolated from three lattices (strips on each half by elements along the chord): %1 by %2 gives %3; %4 by %5 gives %6; %7 by %8 gives %9.</source>
+        <translation>Extrapolado de tres redes (franjas por semiala por elementos a lo largo de la cuerda): %1 por %2 da %3; %4 por %5 da %6; %7 por %8 da %9.</translation>
+    </message>
+    <message>
+        <source>the glider has no mass, so it has no centre of gravity</source>
+        <translation>el planeador no tiene masa, así que no tiene centro de gravedad</translation>
+    </message>
+    <message>
+        <source>the wing has no mean chord</source>
+        <translation>el ala no tiene cuerda media</translation>
+    </message>
+    <message>
+        <source>the wing&apos;s or stabilizer&apos;s figures are not all numbers</source>
+        <translation>las cifras del ala o del estabilizador no son todas números</translation>
+    </message>
+    <message>
+        <source>the wing has no span</source>
+        <translation>el ala no tiene envergadura</translation>
+    </message>
+    <message>
+        <source>the wing has no chord</source>
+        <translation>el ala no tiene cuerda</translation>
+    </message>
+    <message>
+        <source>the wing&apos;s tip chord is less than zero</source>
+        <translation>la cuerda en la punta del ala es menor que cero</translation>
+    </message>
+    <message>
+        <source>the stabilizer has no span</source>
+        <translation>el estabilizador no tiene envergadura</translation>
+    </message>
+    <message>
+        <source>the stabilizer has no chord</source>
+        <translation>el estabilizador no tiene cuerda</translation>
+    </message>
+    <message>
+        <source>the stabilizer&apos;s tip chord is less than zero</source>
+        <translation>la cuerda en la punta del estabilizador es menor que cero</translation>
+    </message>
+    <message>
+        <source>the wing and the stabilizer lie on each other in plan</source>
+        <translation>el ala y el estabilizador se superponen en planta</translation>
+    </message>
+    <message>
+        <source>the surfaces&apos; figures are not all numbers</source>
+        <translation>las cifras de las superficies no son todas números</translation>
+    </message>
+    <message>
+        <source>a surface has no span</source>
+        <translation>una superficie no tiene envergadura</translation>
+    </message>
+    <message>
+        <source>a surface has no chord</source>
+        <translation>una superficie no tiene cuerda</translation>
+    </message>
+    <message>
+        <source>the strips of a surface do not run from its root to its tip</source>
+        <translation>las franjas de una superficie no van de la raíz a la punta</translation>
+    </message>
+    <message>
+        <source>a surface has no chordwise elements</source>
+        <translation>una superficie no tiene elementos a lo largo de la cuerda</translation>
+    </message>
+    <message>
+        <source>the reference area or chord is not greater than zero</source>
+        <translation>la superficie o la cuerda de referencia no es mayor que cero</translation>
+    </message>
+    <message>
+        <source>the lattice&apos;s equations have no single solution (do two surfaces lie on each other?)</source>
+        <translation>las ecuaciones de la red no tienen solución única (¿se superponen dos superficies?)</translation>
+    </message>
+    <message>
+        <source>the lattice gives the glider no lift as the angle of attack grows</source>
+        <translation>la red no da sustentación al planeador al crecer el ángulo de ataque</translation>
     </message>
 </context>
 </TS>

@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>cannot be computed: </source>
-        <translation>ne peut pas être calculé : </translation>
+        <translation type="vanished">ne peut pas être calculé : </translation>
     </message>
     <message>
         <source>the lattice gave no finite figure</source>
@@ -96,23 +96,23 @@
     </message>
     <message>
         <source>Extrapolated from three lattices (strips on each half by elements along the chord): </source>
-        <translation>Extrapolé de trois grilles (bandes par demi-aile sur éléments le long de la corde) : </translation>
+        <translation type="vanished">Extrapolé de trois grilles (bandes par demi-aile sur éléments le long de la corde) : </translation>
     </message>
     <message>
         <source> by </source>
-        <translation> sur </translation>
+        <translation type="vanished"> sur </translation>
     </message>
     <message>
         <source> gives </source>
-        <translation> donne </translation>
+        <translation type="vanished"> donne </translation>
     </message>
     <message>
         <source>; </source>
-        <translation> ; </translation>
+        <translation type="vanished"> ; </translation>
     </message>
     <message>
         <source>.</source>
-        <translation>.</translation>
+        <translation type="vanished">.</translation>
     </message>
     <message>
         <source>Edit Configuration</source>
@@ -2085,6 +2085,86 @@
     <message>
         <source>the label has no closing quote</source>
         <translation>l&apos;étiquette n&apos;a pas de guillemet fermant</translation>
+    </message>
+    <message>
+        <source>cannot be computed: %1</source>
+        <translation>ne peut pas être calculé : %1</translation>
+    </message>
+    <message>
+        <source>Extrapolated from three lattices (strips on each half by elements along the chord): %1 by %2 gives %3; %4 by %5 gives %6; %7 by %8 gives %9.</source>
+        <translation>Extrapolé de trois grilles (bandes par demi-aile sur éléments le long de la corde) : %1 sur %2 donne %3 ; %4 sur %5 donne %6 ; %7 sur %8 donne %9.</translation>
+    </message>
+    <message>
+        <source>the glider has no mass, so it has no centre of gravity</source>
+        <translation>le planeur n&apos;a pas de masse, donc pas de centre de gravité</translation>
+    </message>
+    <message>
+        <source>the wing has no mean chord</source>
+        <translation>l&apos;aile n&apos;a pas de corde moyenne</translation>
+    </message>
+    <message>
+        <source>the wing&apos;s or stabilizer&apos;s figures are not all numbers</source>
+        <translation>les valeurs de l&apos;aile ou du stabilisateur ne sont pas toutes des nombres</translation>
+    </message>
+    <message>
+        <source>the wing has no span</source>
+        <translation>l&apos;aile n&apos;a pas d&apos;envergure</translation>
+    </message>
+    <message>
+        <source>the wing has no chord</source>
+        <translation>l&apos;aile n&apos;a pas de corde</translation>
+    </message>
+    <message>
+        <source>the wing&apos;s tip chord is less than zero</source>
+        <translation>la corde au saumon de l&apos;aile est inférieure à zéro</translation>
+    </message>
+    <message>
+        <source>the stabilizer has no span</source>
+        <translation>le stabilisateur n&apos;a pas d&apos;envergure</translation>
+    </message>
+    <message>
+        <source>the stabilizer has no chord</source>
+        <translation>le stabilisateur n&apos;a pas de corde</translation>
+    </message>
+    <message>
+        <source>the stabilizer&apos;s tip chord is less than zero</source>
+        <translation>la corde au saumon du stabilisateur est inférieure à zéro</translation>
+    </message>
+    <message>
+        <source>the wing and the stabilizer lie on each other in plan</source>
+        <translation>l&apos;aile et le stabilisateur se superposent en plan</translation>
+    </message>
+    <message>
+        <source>the surfaces&apos; figures are not all numbers</source>
+        <translation>les valeurs des surfaces ne sont pas toutes des nombres</translation>
+    </message>
+    <message>
+        <source>a surface has no span</source>
+        <translation>une surface n&apos;a pas d&apos;envergure</translation>
+    </message>
+    <message>
+        <source>a surface has no chord</source>
+        <translation>une surface n&apos;a pas de corde</translation>
+    </message>
+    <message>
+        <source>the strips of a surface do not run from its root to its tip</source>
+        <translation>les bandes d&apos;une surface ne vont pas de l&apos;emplanture au saumon</translation>
+    </message>
+    <message>
+        <source>a surface has no chordwise elements</source>
+        <translation>une surface n&apos;a pas d&apos;éléments le long de la corde</translation>
+    </message>
+    <message>
+        <source>the reference area or chord is not greater than zero</source>
+        <translation>la surface ou la corde de référence n&apos;est pas supérieure à zéro</translation>
+    </message>
+    <message>
+        <source>the lattice&apos;s equations have no single solution (do two surfaces lie on each other?)</source>
+        <translation>les équations de la grille n&apos;ont pas de solution unique (deux surfaces se superposent-elles ?)</translation>
+    </message>
+    <message>
+        <source>the lattice gives the glider no lift as the angle of attack grows</source>
+        <translation>la grille ne donne pas de portance au planeur quand l&apos;incidence augmente</translation>
     </message>
 </context>
 </TS>

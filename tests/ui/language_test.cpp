@@ -31,6 +31,7 @@
 #include "window_fixture.h"
 #include "ui/language/language.h"
 #include "ui/balance/balance_window.h"
+#include "ui/balance/lattice_figures.h"
 #include "ui/fix/fix_window.h"
 #include "ui/main/main_window.h"
 #include "ui/throw/throw_window.h"
@@ -337,6 +338,11 @@ TEST_F(GermanWindowTest, WindowsSayTheirFiguresInGermanSentences) {
     EXPECT_EQ(balance->Value(7)->text(), "Endleiste um 1.36 mm anheben, auf die Wurzeltiefe gemessen (-1.30 Grad)");
     EXPECT_EQ(balance->Value(8)->text(),
               "4.41 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende 3.07 cm über die Mitte anheben");
+    // the vortex lattice's three lattices, one sentence with nine places
+    Wait_For([&] { return balance->Lattice()->Current(); });
+    EXPECT_TRUE(balance->Lattice()->Neutral_Point()->toolTip().startsWith(
+        "Hochgerechnet aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): 10 mal 2 ergibt "))
+        << balance->Lattice()->Neutral_Point()->toolTip().toStdString();
     balance->close();
 
     Choose("mnuThrow");

@@ -31,12 +31,10 @@ bool Same_For_Lattice(const GliderDesign& a, GliderDesign b) {
 QString Lattices_Text(const Lattice_Opinion& opinion, Units units) {
     if (opinion.Coarsest.Strips <= 0 || opinion.Coarse.Strips <= 0 || opinion.Fine.Strips <= 0)
         return {};
-    auto level = [units](const Lattice_Level& l) {
-        return QString::number(l.Strips) + Tr(lt::By) + QString::number(l.Chordwise) + Tr(lt::Gives) +
-               Centimetres(l.Neutral_Point, units);
-    };
-    return Tr(lt::From_Lattices) + level(opinion.Coarsest) + Tr(lt::And) + level(opinion.Coarse) + Tr(lt::And) +
-           level(opinion.Fine) + Tr(lt::End);
+    QString text = Tr(lt::From_Lattices);
+    for (const Lattice_Level* l : {&opinion.Coarsest, &opinion.Coarse, &opinion.Fine})
+        text = text.arg(QString::number(l->Strips), QString::number(l->Chordwise), Centimetres(l->Neutral_Point, units));
+    return text;
 }
 
 }  // namespace
@@ -122,7 +120,7 @@ void Lattice_Figures::Show(const Lattice_Opinion& opinion) {
         const QString why = opinion.Computed ? Tr(lt::No_Finite_Figure)
                             : opinion.Why_Not.empty() ? Tr(lt::Solve_Failed)
                                                       : Tr(opinion.Why_Not);
-        neutral_point_->setText(Tr(lt::Cannot_Because) + why);
+        neutral_point_->setText(Tr(lt::Cannot_Because).arg(why));
         neutral_point_->setToolTip({});
         margin_->setText(Tr(lt::Cannot));
     }
