@@ -341,7 +341,7 @@ TEST_F(GermanWindowTest, WindowsSayTheirFiguresInGermanSentences) {
     // the vortex lattice's three lattices, one sentence with nine places
     Wait_For([&] { return balance->Lattice()->Current(); });
     EXPECT_TRUE(balance->Lattice()->Neutral_Point()->toolTip().startsWith(
-        "Hochgerechnet aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): 10 mal 2 ergibt "))
+        "Extrapoliert aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): 10 mal 2 ergibt "))
         << balance->Lattice()->Neutral_Point()->toolTip().toStdString();
     balance->close();
 
