@@ -1808,7 +1808,7 @@
     </message>
     <message>
         <source>A steady glide: it settles on its glide path</source>
-        <translation>Ein ruhiger Gleitflug: es findet auf seine Gleitbahn</translation>
+        <translation>Ein ruhiger Gleitflug: es pendelt sich auf seiner Gleitbahn ein</translation>
     </message>
     <message>
         <source>A gentle phugoid: it swings slowly up and down about its glide path</source>
@@ -1924,7 +1924,7 @@
     </message>
     <message>
         <source>Balance: CG behind the NP, or no lift</source>
-        <translation>Schwerpunkt hinter dem NP, oder kein Auftrieb</translation>
+        <translation>Schwerpunkt hinter dem NP oder kein Auftrieb</translation>
     </message>
     <message>
         <source>Trim: stabilizer angle over 5°</source>
@@ -1940,7 +1940,7 @@
     </message>
     <message>
         <source>No analysis: no mass, lift or drag</source>
-        <translation>Keine Analyse: ohne Masse, Auftrieb, Widerstand</translation>
+        <translation>Keine Analyse: ohne Masse/Auftrieb/Widerstand</translation>
     </message>
     <message>
         <source>the glider has no mass</source>
