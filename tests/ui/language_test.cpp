@@ -261,8 +261,8 @@ TEST_F(GermanWindowTest, ReportOfADesignWithProblems) {
         test::Set_Surface(s, Stabilizer, 4, 57, 4);
         test::Set_Surface(s, VerticalTail, 54, 18, 8);
     });
-    EXPECT_TRUE(canard.contains("\n\nUnter diesen Bedingungen (Anstellwinkel und Einstellwinkel der Ente) ist die "
-                                "Ente überzogen.\nSie sollten:\n\t\tdie Geschwindigkeit erhöhen oder\n"))
+    EXPECT_TRUE(canard.contains("\n\nUnter diesen Bedingungen (Anstellwinkel und Einstellwinkel des Entenleitwerks) ist "
+                                "das Entenleitwerk überzogen.\nSie sollten:\n\t\tdie Geschwindigkeit erhöhen oder\n"))
         << canard.toStdString();
 }
 
@@ -349,7 +349,7 @@ TEST_F(GermanWindowTest, WindowsSayTheirFiguresInGermanSentences) {
     // the vortex lattice's three lattices, one sentence with nine places
     Wait_For([&] { return balance->Lattice()->Current(); });
     EXPECT_TRUE(balance->Lattice()->Neutral_Point()->toolTip().startsWith(
-        "Hochgerechnet aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): 10 mal 2 ergibt "))
+        "Extrapoliert aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): 10 mal 2 ergibt "))
         << balance->Lattice()->Neutral_Point()->toolTip().toStdString();
     balance->close();
 

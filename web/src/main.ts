@@ -12,7 +12,7 @@ import { Current_Language, Language_Of, Load_Language, Tr, Tr_Lines, Tr_Pane, Tr
 import {
   Apply, Apply_Named, As_The_Browser, Bar_Labels, Bar_Labels_Imperial, Config_Captions, Config_Captions_Imperial,
   Config_Reason_Footer, Config_Reasons, Engine_Failed, Entry_Name, Imperial, Languages, Lattice_Computing,
-  Lattice_Figures, Lattice_None, Metric, Page_Texts, Pane_Names, Samples, Shipped_Configurations, Sweep_Help,
+  Lattice_Figures, Lattice_None, Metric, Page_Separator, Page_Texts, Pane_Names, Samples, Shipped_Configurations, Sweep_Help,
   Tab_Captions, Tab_Help, Templates_Title, Throw_Height, Throw_Speed,
 } from './texts';
 
@@ -632,7 +632,7 @@ function Fill_Map_Axes(): void {
     Labels().forEach((labels, tab) =>
       labels.forEach((label, row) => {
         // a bar of a surface's page is named with its page ("Wing: Span (cm)")
-        const name = tab === 0 ? Tr(label) : `${Tr(Tab_Captions[tab])}: ${Tr(label)}`;
+        const name = tab === 0 ? Tr(label) : Tr(Tab_Captions[tab]) + Tr(Page_Separator) + Tr(label);
         select.add(new Option(name, String(tab * 10 + row)));
       }),
     );

@@ -46,6 +46,8 @@ export const Tab_Help: string[] = List(
 );
 
 export const Sweep_Help = Window_Text("Change the sweep type");
+// Between a page's caption and a bar's label: "Wing: Span (cm)".
+export const Page_Separator = Window_Text(": ");
 export const Shipped_Configurations = ['default.cfg', 'heavy.cfg', 'light.cfg'];
 export const Samples = ['dart.vn', 'swept.vn', 'canard.vn'];
 
