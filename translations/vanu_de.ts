@@ -1940,7 +1940,7 @@
     </message>
     <message>
         <source>No analysis: no mass, lift or drag</source>
-        <translation>Keine Analyse: ohne Masse, Auftrieb, Widerstand</translation>
+        <translation>Keine Analyse: ohne Masse/Auftrieb/Widerstand</translation>
     </message>
     <message>
         <source>the glider has no mass</source>

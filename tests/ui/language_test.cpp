@@ -297,6 +297,14 @@ TEST_F(GermanWindowTest, ReportOfADesignThatFlies) {
     }
     EXPECT_EQ(figures, 42);  // the evaluation number and 41 statistics
     EXPECT_EQ(columns.size(), 1u) << "the figures stand in " << columns.size() << " columns";
+    // in inches and ounces the labels stay German and the units are the symbols
+    Choose("mnuImperial");
+    const QString imperial = Window().Info_Box()->toPlainText();
+    for (const char* line : {"\nNasengewicht: \t", "\nWurfgeschwindigkeit: \t", "\nRumpflänge: \t"})
+        EXPECT_TRUE(imperial.contains(line)) << line;
+    EXPECT_TRUE(imperial.contains(" oz\n") && imperial.contains(" mph\n") && imperial.contains(" in\n"))
+        << imperial.toStdString();
+    EXPECT_TRUE(imperial.contains(" Grad (positiv nach oben)\n"));
 }
 
 // A message that names a file and what is wrong with it reads whole in German, the path and
