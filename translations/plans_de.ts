@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>leading edge</source>
-        <translation>Nasenleiste</translation>
+        <translation>Vorderkante</translation>
     </message>
     <message>
         <source>centreline</source>
@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>wing LE</source>
-        <translation>Nasenleiste Fläche</translation>
+        <translation>Vorderkante Fläche</translation>
     </message>
     <message>
         <source>stab. LE</source>
-        <translation>Nasenleiste HLW</translation>
+        <translation>Vorderkante HLW</translation>
     </message>
     <message>
         <source>vertical tail</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Print at 100 % (no fit-to-page): this bar must measure 100 mm</source>
-        <translation>Mit 100 % drucken (nicht einpassen): dieser Balken misst 100 mm</translation>
+        <translation>Mit 100 % drucken (nicht einpassen): dieser Balken muss 100 mm messen</translation>
     </message>
     <message>
         <source>Print at 100 % (no fit-to-page): 100 mm above, 4 in below</source>

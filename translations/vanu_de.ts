@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Will it Fly? and every other figure here go by the two-surface formula; the vortex lattice is a second opinion.</source>
-        <translation>„Fliegt es?“ und alle anderen Werte hier folgen der Zwei-Flächen-Formel; das Wirbelgitter ist eine zweite Meinung.</translation>
+        <translation>„Fliegt es?“ und alle anderen Werte hier folgen der Zwei-Flächen-Formel; das Wirbelgitterverfahren ist eine zweite Meinung.</translation>
     </message>
     <message>
         <source>computing...</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The configuration filename needs 5 to 12 characters, such as light.cfg (a name of up to 8, a period and up to 3 more), and no folder in it.</source>
-        <translation>Der Dateiname braucht 5 bis 12 Zeichen, etwa light.cfg (ein Name aus bis zu 8, ein Punkt und bis zu 3 weitere), ohne Ordner.</translation>
+        <translation>Der Dateiname braucht 5 bis 12 Zeichen, etwa light.cfg (Name aus bis zu 8 Zeichen, Punkt, bis zu 3 weitere), ohne Ordner.</translation>
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; reads as %3.</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Flyability &amp;Map...</source>
-        <translation>Flug&amp;karte...</translation>
+        <translation>Flugfähigkeits&amp;karte...</translation>
     </message>
     <message>
         <source>&amp;Throw It...</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Flyability Map</source>
-        <translation>Flugkarte</translation>
+        <translation>Flugfähigkeitskarte</translation>
     </message>
     <message>
         <source>&amp;Across:</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Point at a cell for its verdict; click it (or choose it with the arrow keys and press Return) to move the design there.</source>
-        <translation>Zeigen Sie auf eine Zelle für ihr Urteil; klicken Sie sie an (oder wählen Sie sie mit den Pfeiltasten und drücken Sie Eingabe), um den Entwurf dorthin zu setzen.</translation>
+        <translation>Zeigen Sie auf eine Zelle, um ihr Urteil zu sehen; klicken Sie darauf (oder wählen Sie sie mit den Pfeiltasten und drücken Sie die Eingabetaste), um den Entwurf dorthin zu setzen.</translation>
     </message>
     <message>
         <source> cannot be set: the sweep type computes it.</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Flyability map</source>
-        <translation>Flugkarte</translation>
+        <translation>Flugfähigkeitskarte</translation>
     </message>
     <message>
         <source>: </source>
@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Designs and evaluates small hand-launched gliders cut from a sheet of balsa and a balsa fuselage stick: mass and balance, stability, trim and stall, and full-size building plans.</source>
-        <translation>Entwirft und prüft kleine Wurfgleiter aus einem Balsabrett und einer Balsaleiste als Rumpf: Masse und Schwerpunkt, Stabilität, Trimm und Strömungsabriss und Baupläne in Originalgröße.</translation>
+        <translation>Entwirft und prüft kleine Handwurfgleiter aus einem Balsabrett und einer Balsaleiste als Rumpf: Masse und Schwerpunkt, Stabilität, Trimm, Strömungsabriss sowie Baupläne in Originalgröße.</translation>
     </message>
     <message>
         <source>Throw It</source>
@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>Launch &amp;angle:</source>
-        <translation>Ab&amp;wurfwinkel:</translation>
+        <translation>&amp;Wurfwinkel:</translation>
     </message>
     <message>
         <source>&amp;Speed:</source>
@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>&amp;Replay at:</source>
-        <translation>&amp;Wiedergabe mit:</translation>
+        <translation>Wiedergabe &amp;mit:</translation>
     </message>
     <message>
         <source>real time</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>Printing ... Please Wait</source>
-        <translation>Druckt ... Bitte warten</translation>
+        <translation>Es wird gedruckt ... Bitte warten</translation>
     </message>
     <message>
         <source>No printer is available.</source>
@@ -1200,7 +1200,7 @@
     </message>
     <message>
         <source>Move it further forward (If it&apos;s a canard.)</source>
-        <translation>es weiter nach vorn setzen (wenn es eine Ente ist).</translation>
+        <translation>es weiter nach vorn setzen (bei einem Entenleitwerk).</translation>
     </message>
     <message>
         <source>The stabilizer may be larger than necessary.</source>
@@ -1256,7 +1256,7 @@
     </message>
     <message>
         <source>Under these conditions (angle of attack and canard angle), the canard has stalled.</source>
-        <translation>Unter diesen Bedingungen (Anstellwinkel und Einstellwinkel der Ente) ist die Ente überzogen.</translation>
+        <translation>Unter diesen Bedingungen (Anstellwinkel und Einstellwinkel des Entenleitwerks) ist das Entenleitwerk überzogen.</translation>
     </message>
     <message>
         <source>Decrease the mass at the nose, or</source>
@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>The plans could not be started on the device.</source>
-        <translation>Die Pläne konnten auf dem Gerät nicht begonnen werden.</translation>
+        <translation>Der Druck der Pläne ließ sich auf dem Gerät nicht starten.</translation>
     </message>
     <message>
         <source>The printer could not finish the page.</source>
@@ -1636,7 +1636,7 @@
     </message>
     <message>
         <source>%1 cannot be set: the sweep type computes it.</source>
-        <translation>%1 lässt sich nicht setzen: die Art der Pfeilung bestimmt den Wert.</translation>
+        <translation>%1 lässt sich nicht einstellen: die Art der Pfeilung bestimmt den Wert.</translation>
     </message>
     <message>
         <source>none</source>
@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>raise the trailing edge %1 over its root chord (%2 degrees)</source>
-        <translation>Endleiste um %1 anheben, auf die Wurzeltiefe gemessen (%2 Grad)</translation>
+        <translation>Hinterkante um %1 anheben, auf die Wurzeltiefe gemessen (%2 Grad)</translation>
     </message>
     <message>
         <source>raise the leading edge %1 over its root chord (%2 degrees)</source>
@@ -1684,7 +1684,7 @@
     </message>
     <message>
         <source>%1 degrees each panel; one-piece wing: raise each tip %2 over the center</source>
-        <translation>%1 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende %2 über die Mitte anheben</translation>
+        <translation>%1 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende um %2 über die Mitte anheben</translation>
     </message>
     <message>
         <source>none: the vertical tail is not behind the center of gravity</source>
@@ -1808,7 +1808,7 @@
     </message>
     <message>
         <source>A steady glide: it settles on its glide path</source>
-        <translation>Ein ruhiger Gleitflug: es findet auf seine Gleitbahn</translation>
+        <translation>Ein ruhiger Gleitflug: es pendelt sich auf seiner Gleitbahn ein</translation>
     </message>
     <message>
         <source>A gentle phugoid: it swings slowly up and down about its glide path</source>
@@ -1820,7 +1820,7 @@
     </message>
     <message>
         <source>It pitches away: its pitch runs off, doubling every %1 s,</source>
-        <translation>Es kippt weg: seine Längslage läuft davon und verdoppelt sich alle %1 s,</translation>
+        <translation>Es kippt weg: seine Längsneigung läuft davon und verdoppelt sich alle %1 s,</translation>
     </message>
     <message>
         <source>%1 and lands %2 m away after %3 s.</source>
@@ -1860,11 +1860,11 @@
     </message>
     <message>
         <source>For a canard &quot;Will it Fly?&quot; reckons the glide with the canard counted as a tail (nine tenths of its lift, in the wing&apos;s downwash) and gives a glide angle of %1 degrees; the flight simulation flies the canard in free air.</source>
-        <translation>Bei einer Ente rechnet „Fliegt es?“ den Gleitflug, als wäre die Ente ein Leitwerk hinten (neun Zehntel ihres Auftriebs, im Abwind der Tragfläche), und gibt einen Gleitwinkel von %1 Grad; die Flugsimulation fliegt die Ente in freier Luft.</translation>
+        <translation>Bei einer Ente rechnet „Fliegt es?“ den Gleitflug, als wäre das Entenleitwerk ein Leitwerk hinten (neun Zehntel seines Auftriebs, im Abwind der Tragfläche), und gibt einen Gleitwinkel von %1 Grad; die Flugsimulation fliegt das Entenleitwerk in freier Luft.</translation>
     </message>
     <message>
         <source>path</source>
-        <translation>Bahn</translation>
+        <translation>Flugbahn</translation>
     </message>
     <message>
         <source>a surface past its stall angle (dashed)</source>
@@ -1924,7 +1924,7 @@
     </message>
     <message>
         <source>Balance: CG behind the NP, or no lift</source>
-        <translation>Schwerpunkt hinter dem NP, oder kein Auftrieb</translation>
+        <translation>Schwerpunkt hinter dem NP oder kein Auftrieb</translation>
     </message>
     <message>
         <source>Trim: stabilizer angle over 5°</source>
@@ -1940,7 +1940,7 @@
     </message>
     <message>
         <source>No analysis: no mass, lift or drag</source>
-        <translation>Keine Analyse: ohne Masse, Auftrieb, Widerstand</translation>
+        <translation>Keine Analyse: ohne Masse/Auftrieb/Widerstand</translation>
     </message>
     <message>
         <source>the glider has no mass</source>
@@ -2092,7 +2092,7 @@
     </message>
     <message>
         <source>Extrapolated from three lattices (strips on each half by elements along the chord): %1 by %2 gives %3; %4 by %5 gives %6; %7 by %8 gives %9.</source>
-        <translation>Hochgerechnet aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): %1 mal %2 ergibt %3; %4 mal %5 ergibt %6; %7 mal %8 ergibt %9.</translation>
+        <translation>Extrapoliert aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): %1 mal %2 ergibt %3; %4 mal %5 ergibt %6; %7 mal %8 ergibt %9.</translation>
     </message>
     <message>
         <source>the glider has no mass, so it has no centre of gravity</source>

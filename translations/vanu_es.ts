@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Glide speed at a stabilizer &amp;incidence of</source>
-        <translation>Velocidad de planeo con una &amp;incidencia del estabilizador de</translation>
+        <translation>Velocidad de planeo con un ca&amp;lado del estabilizador de</translation>
     </message>
     <message>
         <source> degrees</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation>&amp;Contenido</translation>
+        <translation>Con&amp;tenido</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Move it further aft (If it&apos;s a tail), or</source>
-        <translation>moverlo más atrás (si es una cola), o</translation>
+        <translation>moverlo más atrás (si va detrás), o</translation>
     </message>
     <message>
         <source>Move it further forward (If it&apos;s a canard.)</source>
@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>The plans could not be started on the device.</source>
-        <translation>No se pudieron empezar los planos en el dispositivo.</translation>
+        <translation>No se pudo empezar a imprimir los planos en el dispositivo.</translation>
     </message>
     <message>
         <source>The printer could not finish the page.</source>
@@ -1636,7 +1636,7 @@
     </message>
     <message>
         <source>%1 cannot be set: the sweep type computes it.</source>
-        <translation>%1 no se puede fijar: el tipo de flecha lo calcula.</translation>
+        <translation>%1 no se puede fijar: el tipo de flecha determina su valor.</translation>
     </message>
     <message>
         <source>none</source>
@@ -1864,7 +1864,7 @@
     </message>
     <message>
         <source>path</source>
-        <translation>trayecto</translation>
+        <translation>trayectoria</translation>
     </message>
     <message>
         <source>a surface past its stall angle (dashed)</source>

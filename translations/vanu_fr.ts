@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Glide speed at a stabilizer &amp;incidence of</source>
-        <translation>Vitesse de plané à un calage du stabilisateur (&amp;incidence) de</translation>
+        <translation>Vitesse de plané pour un &amp;calage du stabilisateur de</translation>
     </message>
     <message>
         <source> degrees</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; reads as %3.</source>
-        <translation>%1 doit être un nombre supérieur à 0 ; « %2 » se lit %3.</translation>
+        <translation>%1 doit être un nombre supérieur à 0 ; « %2 » est lu comme %3.</translation>
     </message>
     <message>
         <source>%1 must be a number greater than 0 and at most 3.4E+38; &quot;%2&quot; is larger.</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; is too small to keep (it would be kept as 0).</source>
-        <translation>%1 doit être un nombre supérieur à 0 ; « %2 » est trop petit pour être gardé (il serait gardé comme 0).</translation>
+        <translation>%1 doit être un nombre supérieur à 0 ; « %2 » est trop petit pour être gardé (il deviendrait 0).</translation>
     </message>
     <message>
         <source> Esc leaves the configuration as it was.</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Air Density (kg/m^3)</source>
-        <translation>Masse vol. de l&apos;air (kg/m^3)</translation>
+        <translation>Densité de l&apos;air (kg/m^3)</translation>
     </message>
     <message>
         <source>Vanu Manual</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Point at a cell for its verdict; click it (or choose it with the arrow keys and press Return) to move the design there.</source>
-        <translation>Pointez une case pour son verdict ; cliquez-la (ou choisissez-la avec les flèches et appuyez sur Entrée) pour y placer le modèle.</translation>
+        <translation>Pointez sur une case pour voir son verdict ; cliquez dessus (ou choisissez-la avec les flèches et appuyez sur Entrée) pour y placer le modèle.</translation>
     </message>
     <message>
         <source> cannot be set: the sweep type computes it.</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>Air Density (lb/ft^3)</source>
-        <translation>Masse vol. de l&apos;air (lb/ft^3)</translation>
+        <translation>Densité de l&apos;air (lb/ft^3)</translation>
     </message>
     <message>
         <source>Fuselage Length (in)</source>
@@ -1536,7 +1536,7 @@
     </message>
     <message>
         <source>The plans could not be started on the device.</source>
-        <translation>Les plans n&apos;ont pas pu être commencés sur le périphérique.</translation>
+        <translation>L&apos;impression des plans n&apos;a pas pu démarrer sur le périphérique.</translation>
     </message>
     <message>
         <source>The printer could not finish the page.</source>
@@ -1636,7 +1636,7 @@
     </message>
     <message>
         <source>%1 cannot be set: the sweep type computes it.</source>
-        <translation>%1 ne peut pas être réglé : le type de flèche le calcule.</translation>
+        <translation>%1 : non réglable, le type de flèche en fixe la valeur.</translation>
     </message>
     <message>
         <source>none</source>
@@ -1852,11 +1852,11 @@
     </message>
     <message>
         <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the vortex lattice gives a static margin of %3.</source>
-        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais le réseau de tourbillons donne une marge statique de %3.</translation>
+        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la méthode des tourbillons donne une marge statique de %3.</translation>
     </message>
     <message>
         <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the flight simulation finds it pitches away (a root of +%2 per second) and the vortex lattice gives a static margin of %3.</source>
-        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la simulation de vol le voit partir en tangage (une racine de +%2 par seconde) et le réseau de tourbillons donne une marge statique de %3.</translation>
+        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la simulation de vol le voit partir en tangage (une racine de +%2 par seconde) et la méthode des tourbillons donne une marge statique de %3.</translation>
     </message>
     <message>
         <source>For a canard &quot;Will it Fly?&quot; reckons the glide with the canard counted as a tail (nine tenths of its lift, in the wing&apos;s downwash) and gives a glide angle of %1 degrees; the flight simulation flies the canard in free air.</source>
@@ -1864,7 +1864,7 @@
     </message>
     <message>
         <source>path</source>
-        <translation>trajet</translation>
+        <translation>trajectoire</translation>
     </message>
     <message>
         <source>a surface past its stall angle (dashed)</source>

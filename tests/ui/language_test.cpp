@@ -261,8 +261,8 @@ TEST_F(GermanWindowTest, ReportOfADesignWithProblems) {
         test::Set_Surface(s, Stabilizer, 4, 57, 4);
         test::Set_Surface(s, VerticalTail, 54, 18, 8);
     });
-    EXPECT_TRUE(canard.contains("\n\nUnter diesen Bedingungen (Anstellwinkel und Einstellwinkel der Ente) ist die "
-                                "Ente überzogen.\nSie sollten:\n\t\tdie Geschwindigkeit erhöhen oder\n"))
+    EXPECT_TRUE(canard.contains("\n\nUnter diesen Bedingungen (Anstellwinkel und Einstellwinkel des Entenleitwerks) ist "
+                                "das Entenleitwerk überzogen.\nSie sollten:\n\t\tdie Geschwindigkeit erhöhen oder\n"))
         << canard.toStdString();
 }
 
@@ -297,6 +297,14 @@ TEST_F(GermanWindowTest, ReportOfADesignThatFlies) {
     }
     EXPECT_EQ(figures, 42);  // the evaluation number and 41 statistics
     EXPECT_EQ(columns.size(), 1u) << "the figures stand in " << columns.size() << " columns";
+    // in inches and ounces the labels stay German and the units are the symbols
+    Choose("mnuImperial");
+    const QString imperial = Window().Info_Box()->toPlainText();
+    for (const char* line : {"\nNasengewicht: \t", "\nWurfgeschwindigkeit: \t", "\nRumpflänge: \t"})
+        EXPECT_TRUE(imperial.contains(line)) << line;
+    EXPECT_TRUE(imperial.contains(" oz\n") && imperial.contains(" mph\n") && imperial.contains(" in\n"))
+        << imperial.toStdString();
+    EXPECT_TRUE(imperial.contains(" Grad (positiv nach oben)\n"));
 }
 
 // A message that names a file and what is wrong with it reads whole in German, the path and
@@ -335,13 +343,13 @@ TEST_F(GermanWindowTest, WindowsSayTheirFiguresInGermanSentences) {
     EXPECT_EQ(balance->Value(2)->text(), "33.29 cm bei 8.00 g Nasengewicht");
     EXPECT_EQ(balance->Value(5)->text(), "5.90 g bis 13.99 g");
     EXPECT_EQ(balance->Value(6)->text(), "28.43 cm bei 8.00 g Nasengewicht");
-    EXPECT_EQ(balance->Value(7)->text(), "Endleiste um 1.36 mm anheben, auf die Wurzeltiefe gemessen (-1.30 Grad)");
+    EXPECT_EQ(balance->Value(7)->text(), "Hinterkante um 1.36 mm anheben, auf die Wurzeltiefe gemessen (-1.30 Grad)");
     EXPECT_EQ(balance->Value(8)->text(),
-              "4.41 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende 3.07 cm über die Mitte anheben");
+              "4.41 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende um 3.07 cm über die Mitte anheben");
     // the vortex lattice's three lattices, one sentence with nine places
     Wait_For([&] { return balance->Lattice()->Current(); });
     EXPECT_TRUE(balance->Lattice()->Neutral_Point()->toolTip().startsWith(
-        "Hochgerechnet aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): 10 mal 2 ergibt "))
+        "Extrapoliert aus drei Gittern (Streifen je Hälfte mal Elemente entlang der Tiefe): 10 mal 2 ergibt "))
         << balance->Lattice()->Neutral_Point()->toolTip().toStdString();
     balance->close();
 

@@ -351,8 +351,8 @@ TEST(PlanLanguages, ThePdfsTheWindowSavesAreInItsLanguage) {
     const std::string templates = dir.filePath("templates.pdf").toStdString();
     ASSERT_EQ(Write_Templates_Pdf(state, *plan, templates), std::nullopt);
     const std::string template_text = pdf_fixture::Shell("pdftotext '" + templates + "' - 2>/dev/null");
-    for (const char* words : {"Schablonen in Originalgröße: Dart", "Tragfläche: Spannweite 600.0 mm, Wurzeltiefe 100.0 mm", "Nasenleiste",
-                              "Schwerpunkt hier", "Übersicht", "dieser Balken misst 100 mm"})
+    for (const char* words : {"Schablonen in Originalgröße: Dart", "Tragfläche: Spannweite 600.0 mm, Wurzeltiefe 100.0 mm", "Vorderkante",
+                              "Schwerpunkt hier", "Übersicht", "dieser Balken muss 100 mm messen"})
         EXPECT_NE(template_text.find(words), std::string::npos) << words << "\n" << template_text;
     const std::string info = pdf_fixture::Shell("pdfinfo '" + templates + "' 2>/dev/null");
     EXPECT_NE(info.find("Dart: Schablonen in Originalgröße"), std::string::npos) << info;
