@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <source>raise the trailing edge %1 over its root chord (%2 degrees)</source>
-        <translation>Endleiste um %1 anheben, auf die Wurzeltiefe gemessen (%2 Grad)</translation>
+        <translation>Hinterkante um %1 anheben, auf die Wurzeltiefe gemessen (%2 Grad)</translation>
     </message>
     <message>
         <source>raise the leading edge %1 over its root chord (%2 degrees)</source>
@@ -1684,7 +1684,7 @@
     </message>
     <message>
         <source>%1 degrees each panel; one-piece wing: raise each tip %2 over the center</source>
-        <translation>%1 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende %2 über die Mitte anheben</translation>
+        <translation>%1 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende um %2 über die Mitte anheben</translation>
     </message>
     <message>
         <source>none: the vertical tail is not behind the center of gravity</source>
@@ -1820,7 +1820,7 @@
     </message>
     <message>
         <source>It pitches away: its pitch runs off, doubling every %1 s,</source>
-        <translation>Es kippt weg: seine Längslage läuft davon und verdoppelt sich alle %1 s,</translation>
+        <translation>Es kippt weg: seine Längsneigung läuft davon und verdoppelt sich alle %1 s,</translation>
     </message>
     <message>
         <source>%1 and lands %2 m away after %3 s.</source>
@@ -1860,11 +1860,11 @@
     </message>
     <message>
         <source>For a canard &quot;Will it Fly?&quot; reckons the glide with the canard counted as a tail (nine tenths of its lift, in the wing&apos;s downwash) and gives a glide angle of %1 degrees; the flight simulation flies the canard in free air.</source>
-        <translation>Bei einer Ente rechnet „Fliegt es?“ den Gleitflug, als wäre die Ente ein Leitwerk hinten (neun Zehntel ihres Auftriebs, im Abwind der Tragfläche), und gibt einen Gleitwinkel von %1 Grad; die Flugsimulation fliegt die Ente in freier Luft.</translation>
+        <translation>Bei einer Ente rechnet „Fliegt es?“ den Gleitflug, als wäre das Entenleitwerk ein Leitwerk hinten (neun Zehntel seines Auftriebs, im Abwind der Tragfläche), und gibt einen Gleitwinkel von %1 Grad; die Flugsimulation fliegt das Entenleitwerk in freier Luft.</translation>
     </message>
     <message>
         <source>path</source>
-        <translation>Bahn</translation>
+        <translation>Flugbahn</translation>
     </message>
     <message>
         <source>a surface past its stall angle (dashed)</source>

@@ -1852,11 +1852,11 @@
     </message>
     <message>
         <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the vortex lattice gives a static margin of %3.</source>
-        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais le réseau de tourbillons donne une marge statique de %3.</translation>
+        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la méthode des tourbillons donne une marge statique de %3.</translation>
     </message>
     <message>
         <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the flight simulation finds it pitches away (a root of +%2 per second) and the vortex lattice gives a static margin of %3.</source>
-        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la simulation de vol le voit partir en tangage (une racine de +%2 par seconde) et le réseau de tourbillons donne une marge statique de %3.</translation>
+        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la simulation de vol le voit partir en tangage (une racine de +%2 par seconde) et la méthode des tourbillons donne une marge statique de %3.</translation>
     </message>
     <message>
         <source>For a canard &quot;Will it Fly?&quot; reckons the glide with the canard counted as a tail (nine tenths of its lift, in the wing&apos;s downwash) and gives a glide angle of %1 degrees; the flight simulation flies the canard in free air.</source>
@@ -1864,7 +1864,7 @@
     </message>
     <message>
         <source>path</source>
-        <translation>trajet</translation>
+        <translation>trajectoire</translation>
     </message>
     <message>
         <source>a surface past its stall angle (dashed)</source>

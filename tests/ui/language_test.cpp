@@ -343,9 +343,9 @@ TEST_F(GermanWindowTest, WindowsSayTheirFiguresInGermanSentences) {
     EXPECT_EQ(balance->Value(2)->text(), "33.29 cm bei 8.00 g Nasengewicht");
     EXPECT_EQ(balance->Value(5)->text(), "5.90 g bis 13.99 g");
     EXPECT_EQ(balance->Value(6)->text(), "28.43 cm bei 8.00 g Nasengewicht");
-    EXPECT_EQ(balance->Value(7)->text(), "Endleiste um 1.36 mm anheben, auf die Wurzeltiefe gemessen (-1.30 Grad)");
+    EXPECT_EQ(balance->Value(7)->text(), "Hinterkante um 1.36 mm anheben, auf die Wurzeltiefe gemessen (-1.30 Grad)");
     EXPECT_EQ(balance->Value(8)->text(),
-              "4.41 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende 3.07 cm über die Mitte anheben");
+              "4.41 Grad je Flächenhälfte; einteilige Tragfläche: jedes Ende um 3.07 cm über die Mitte anheben");
     // the vortex lattice's three lattices, one sentence with nine places
     Wait_For([&] { return balance->Lattice()->Current(); });
     EXPECT_TRUE(balance->Lattice()->Neutral_Point()->toolTip().startsWith(
