@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +125,20 @@ QStringList Map_Picture_Faults(const Map_Picture& picture) {
     return faults;
 }
 
+// The report's lines of a figure after its label each stay on one line of the box, so that the
+// figures stand in their column beside their labels.
+QStringList Report_Faults(QPlainTextEdit* box) {
+    QStringList faults;
+    const QFontMetricsF metrics(box->font());
+    const double room = box->viewport()->width() - 2 * box->document()->documentMargin();
+    for (const QString& line : box->toPlainText().split('\n')) {
+        if (!line.contains('\t')) continue;
+        const double needs = metrics.size(Qt::TextExpandTabs, line, static_cast<int>(box->tabStopDistance())).width();
+        if (needs > room) faults << QString("txtInfo: \"%1\" needs %2 px, has %3").arg(line).arg(needs).arg(room);
+    }
+    return faults;
+}
+
 class LayoutTest : public InLanguage {};
 
 // The least size a user can give a window.
@@ -174,6 +189,7 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
             QCoreApplication::processEvents();
             faults << All_Faults(window.get()) << Status_Help_Faults(window.get());
         }
+        faults << Report_Faults(window->Info_Box());
         faults << Beyond_Screen(window.get());
         for (const char* item : {"mnuBalance", "mnuMap", "mnuThrow", "mnuMakeItFly", "mnuManual"}) {
             window->Action(item)->trigger();
