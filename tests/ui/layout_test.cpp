@@ -36,6 +36,7 @@
 #include "ui/config/config_editor.h"
 #include "ui/enter/entry_box.h"
 #include "ui/fix/fix_window.h"
+#include "ui/help/manual_window.h"
 #include "ui/language/language.h"
 #include "ui/main/file_dialog.h"
 #include "ui/main/main_window.h"
@@ -161,7 +162,6 @@ void Measure_Modal(const QString& name, QStringList& faults, const std::function
 }
 
 TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
-    test::Watchdog watchdog(60000);
     struct Pass {
         bool least, imperial;
         bool nose_light;  // a design that does not fly, so the windows offer their remedies
@@ -169,6 +169,7 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
     // the least size also in imperial units, whose captions differ
     for (const Pass pass : {Pass{false, false, false}, Pass{true, false, false}, Pass{true, true, false},
                             Pass{false, false, true}, Pass{true, true, true}}) {
+        test::Watchdog watchdog(60000);
         const bool least = pass.least, imperial = pass.imperial;
         State state;
         auto window = std::make_unique<frmMain>(state);
@@ -191,6 +192,14 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
         }
         faults << Report_Faults(window->Info_Box());
         faults << Beyond_Screen(window.get());
+        // a build without the manual says so in a box of its own
+        if (Manual_Index().isEmpty())
+            test::When_Modal_Where([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
+                                   [&faults](QWidget* modal) {
+                                       faults << Box_Faults(static_cast<QMessageBox*>(modal));
+                                       static_cast<QMessageBox*>(modal)->accept();
+                                   },
+                                   "the manual's absence");
         for (const char* item : {"mnuBalance", "mnuMap", "mnuThrow", "mnuMakeItFly", "mnuManual"}) {
             window->Action(item)->trigger();
             QCoreApplication::processEvents();
