@@ -16,19 +16,19 @@ const std::vector<Design_Field>& Design_Fields() {
     {"stabilizer-location", VANU_TEXT("Vanu", "Stabilizer X Location"), "cm", {MainTab, StabLocationBar}},
     {"vertical-tail-location", VANU_TEXT("Vanu", "Vertical Tail X Location"), "cm", {MainTab, VTLocationBar}},
     {"nose-mass", VANU_TEXT("Vanu", "Mass at the nose"), "g", {MainTab, NoseMassBar}},
-    {"throwing-velocity", VANU_TEXT("Vanu", "Throwing Velocity"), "km/hr", {WingTab, VelocityBar}},
+    {"throwing-velocity", VANU_TEXT("Vanu", "Throwing Velocity"), VANU_TEXT("Vanu", "km/hr"), {WingTab, VelocityBar}},
     {"wing-span", VANU_TEXT("Vanu", "Wing Span"), "cm", {WingTab, SpanBar}},
     {"wing-root-chord", VANU_TEXT("Vanu", "Wing Root Chord"), "cm", {WingTab, RootChordBar}},
     {"wing-taper-ratio", VANU_TEXT("Vanu", "Wing Taper Ratio"), "", {WingTab, TaperRatioBar}},
-    {"wing-le-angle", VANU_TEXT("Vanu", "Wing LE Angle"), "deg.", {WingTab, SweepAngleBar}},
+    {"wing-le-angle", VANU_TEXT("Vanu", "Wing LE Angle"), VANU_TEXT("Vanu", "deg."), {WingTab, SweepAngleBar}},
     {"stabilizer-span", VANU_TEXT("Vanu", "Stabilizer Span"), "cm", {StabilizerTab, SpanBar}},
     {"stabilizer-root-chord", VANU_TEXT("Vanu", "Stabilizer Root Chord"), "cm", {StabilizerTab, RootChordBar}},
     {"stabilizer-taper-ratio", VANU_TEXT("Vanu", "Stabilizer Taper Ratio"), "", {StabilizerTab, TaperRatioBar}},
-    {"stabilizer-le-angle", VANU_TEXT("Vanu", "Stabilizer LE Angle"), "deg.", {StabilizerTab, SweepAngleBar}},
+    {"stabilizer-le-angle", VANU_TEXT("Vanu", "Stabilizer LE Angle"), VANU_TEXT("Vanu", "deg."), {StabilizerTab, SweepAngleBar}},
     {"vertical-tail-height", VANU_TEXT("Vanu", "Vertical Tail Height"), "cm", {VerticalTailTab, SpanBar}},
     {"vertical-tail-root-chord", VANU_TEXT("Vanu", "Vertical Tail Root Chord"), "cm", {VerticalTailTab, RootChordBar}},
     {"vertical-tail-taper-ratio", VANU_TEXT("Vanu", "Vertical Tail Taper Ratio"), "", {VerticalTailTab, TaperRatioBar}},
-    {"vertical-tail-le-angle", VANU_TEXT("Vanu", "Vertical Tail LE Angle"), "deg.", {VerticalTailTab, SweepAngleBar}},
+    {"vertical-tail-le-angle", VANU_TEXT("Vanu", "Vertical Tail LE Angle"), VANU_TEXT("Vanu", "deg."), {VerticalTailTab, SweepAngleBar}},
     };
     return fields;
 }
@@ -58,14 +58,14 @@ std::string Field_Caption(const Design_Field& field) { return Said(field.Caption
 
 std::string Field_Title(const Design_Field& field) {
     std::string title = Field_Caption(field);
-    if (*field.Unit) title += std::string(" (") + field.Unit + ")";
+    if (*field.Unit) title += " (" + Said(field.Unit) + ")";
     return title;
 }
 
 std::string Field_Value_Text(const Design_Field& field, float value) {
     // a ratio needs more than the bar's two decimals to tell neighbouring cells apart
     std::string text = Format(value, *field.Unit ? "0.00" : "0.000");
-    if (*field.Unit) text += std::string(" ") + field.Unit;
+    if (*field.Unit) text += " " + Said(field.Unit);
     return text;
 }
 

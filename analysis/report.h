@@ -79,7 +79,7 @@ inline constexpr Report_Block Stab_Angle_Problem = {
      VANU_TEXT("Vanu", "(Take steps to move the neutral point closer to the center of gravity.)")}};
 
 // Its headline runs on into its first line; a language other than English gives the sentence
-// whole, as the headline.
+// whole, as the headline: this is the two joined, marked for translation.
 inline constexpr std::string_view Canard_Stall_Sentence =
     VANU_TEXT("Vanu", "Under these conditions (angle of attack and canard angle), the canard has stalled.");
 inline constexpr Report_Block Canard_Stall_Problem = {

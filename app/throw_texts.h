@@ -18,7 +18,6 @@ inline const char* const Flight = VANU_TEXT("Vanu", "Flight");
 inline const char* const Note = VANU_TEXT("Vanu", "Note");
 
 inline const char* const Metres = " m";
-inline const char* const Seconds = " s";
 inline const char* const Metres_Per_Second = " m/s";
 inline const char* const None = VANU_TEXT("Vanu", "none");
 // the readouts' figures, whole, their figures at the places %1, %2, ...

@@ -77,6 +77,12 @@ TEST(Report, EveryProblemAndNote) {
     }
 }
 
+// The sentence a translation gives whole is the English headline and first line joined.
+TEST(Report, CanardStallSentenceIsItsHeadlineRunOnIntoItsFirstLine) {
+    EXPECT_EQ(Problem_Headline(Flight_Problem::Canard_Stall), Canard_Stall_Sentence);
+    EXPECT_EQ(Problem_Headline(Flight_Problem::CG_Behind_NP), CG_Problem.Headline);
+}
+
 TEST(Report, ProblemThatEndsTheAnalysisKeepsEarlierResults) {
     State s = Quiet_Design();
     s.Design.Velocity = 5;

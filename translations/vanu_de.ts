@@ -2166,5 +2166,13 @@
         <source>the lattice gives the glider no lift as the angle of attack grows</source>
         <translation>das Gitter gibt dem Gleiter keinen Auftrieb, wenn der Anstellwinkel wächst</translation>
     </message>
+    <message>
+        <source>km/hr</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>deg.</source>
+        <translation>Grad</translation>
+    </message>
 </context>
 </TS>

@@ -2166,5 +2166,13 @@
         <source>the lattice gives the glider no lift as the angle of attack grows</source>
         <translation>la red no da sustentación al planeador al crecer el ángulo de ataque</translation>
     </message>
+    <message>
+        <source>km/hr</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>deg.</source>
+        <translation>grados</translation>
+    </message>
 </context>
 </TS>

@@ -2166,5 +2166,13 @@
         <source>the lattice gives the glider no lift as the angle of attack grows</source>
         <translation>la grille ne donne pas de portance au planeur quand l&apos;incidence augmente</translation>
     </message>
+    <message>
+        <source>km/hr</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>deg.</source>
+        <translation>degrés</translation>
+    </message>
 </context>
 </TS>

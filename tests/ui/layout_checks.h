@@ -2,7 +2,8 @@
 // The layout test's checks, one for each kind of fault, over a window as it is shown: a text
 // wider than its room, a text taller than its room, a text over a neighbour, a widget beyond
 // its window or the screen, a menu that does not show an item whole. Each returns one line per
-// fault: "window: widget "text" needs N px, has M".
+// fault: "window: widget "text" needs N px, has M". Beside them, the fixture that puts a test in
+// a language, and the main() that runs the tests on a screen of the least size.
 #pragma once
 
 #include <QAbstractButton>
@@ -11,9 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -27,10 +32,16 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTranslator>
 #include <algorithm>
+#include <gtest/gtest.h>
 
+#include "model/text_mark.h"
+#include "qt_main.h"
+#include "ui/language/language.h"
 #include "ui/main/main_window.h"
 #include "ui/main/stats_pane.h"
 #include "ui/main/value_bar.h"
@@ -367,6 +378,56 @@ inline QStringList Box_Faults(QMessageBox* box) {
     QStringList faults = All_Faults(box);
     if (!Beyond_Screen(box).isEmpty()) faults << Beyond_Screen(box).front() + ": \"" + box->text() + "\"";
     return faults;
+}
+
+// A test in the window's language of its parameter ("" for English, "de", "fr", "es"), installed
+// as the program installs it: its own texts, Qt's for the standard buttons, and the lookup for
+// the texts the core composes; and a program folder with the configurations.
+class InLanguage : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        const QDir data(VANU_SOURCE_DATA);
+        for (const QString& name : data.entryList({"*.cfg"}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(data.filePath(name), dir_.filePath(name)));
+        const QString code = GetParam();
+        if (!code.isEmpty()) {
+            ASSERT_TRUE(own_.load(":/i18n/vanu_" + code + ".qm"));
+            QCoreApplication::installTranslator(&own_);
+            ASSERT_TRUE(qt_.load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+            QCoreApplication::installTranslator(&qt_);
+            Set_Text_Lookup([](std::string_view english) { return Tr(english).toStdString(); });
+        }
+    }
+    void TearDown() override {
+        Set_Text_Lookup(nullptr);
+        QCoreApplication::removeTranslator(&own_);
+        QCoreApplication::removeTranslator(&qt_);
+        for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
+    }
+
+    QString Language() const { return *GetParam() ? GetParam() : "en"; }
+
+    QTemporaryDir dir_;
+    QTranslator own_, qt_;
+};
+
+// The main() of a test that measures layouts: offscreen, the screen is of the least size the
+// program is made for (a display named in the environment is used as it is).
+inline int Least_Screen_Main(int argc, char** argv) {
+    QTemporaryDir dir;
+    const QString config = dir.filePath("screen.json");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QString(R"({"screens": [{"name": "least", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                           .arg(Least_Screen.width())
+                           .arg(Least_Screen.height())
+                           .toUtf8());
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    }
+    return Qt_Main(argc, argv);
 }
 
 }  // namespace vanu::test

@@ -105,36 +105,7 @@ TEST(LayoutChecks, EachFindsItsFault) {
     EXPECT_EQ(Beyond_Screen(&window).size(), 1);
 }
 
-// The window's language as the program installs it: its own texts, Qt's for the standard
-// buttons, and the lookup for the texts the core composes.
-class LayoutTest : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        const QDir data(VANU_SOURCE_DATA);
-        for (const QString& name : data.entryList({"*.cfg"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(data.filePath(name), dir_.filePath(name)));
-        const QString code = GetParam();
-        if (!code.isEmpty()) {
-            ASSERT_TRUE(own_.load(":/i18n/vanu_" + code + ".qm"));
-            QCoreApplication::installTranslator(&own_);
-            ASSERT_TRUE(qt_.load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-            QCoreApplication::installTranslator(&qt_);
-            Set_Text_Lookup([](std::string_view english) { return Tr(english).toStdString(); });
-        }
-    }
-    void TearDown() override {
-        Set_Text_Lookup(nullptr);
-        QCoreApplication::removeTranslator(&own_);
-        QCoreApplication::removeTranslator(&qt_);
-        for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
-    }
-
-    QString Language() const { return *GetParam() ? GetParam() : "en"; }
-
-    QTemporaryDir dir_;
-    QTranslator own_, qt_;
-};
+class LayoutTest : public InLanguage {};
 
 // The least size a user can give a window.
 void To_Least_Size(QWidget* window) {
@@ -524,19 +495,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest, ::testing::Values("", "de", "fr"
 }  // namespace
 }  // namespace vanu
 
-// The tests run on an offscreen screen of the least size the program is made for.
-int main(int argc, char** argv) {
-    QTemporaryDir dir;
-    const QString config = dir.filePath("screen.json");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        QFile file(config);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QString(R"({"screens": [{"name": "least", "x": 0, "y": 0, "width": %1, "height": %2}]})")
-                           .arg(vanu::test::Least_Screen.width())
-                           .arg(vanu::test::Least_Screen.height())
-                           .toUtf8());
-        file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-    }
-    return vanu::test::Qt_Main(argc, argv);
-}
+int main(int argc, char** argv) { return vanu::test::Least_Screen_Main(argc, argv); }
