@@ -381,7 +381,7 @@ inline QStringList Box_Faults(QMessageBox* box) {
 }
 
 // A test in the window's language of its parameter ("" for English, "de", "fr", "es"), installed
-// as the program installs it: its own texts, Qt's for the standard buttons, and the lookup for
+// as the program installs it: its own texts, the plans', Qt's for the standard buttons, and the lookup for
 // the texts the core composes; and a program folder with the configurations.
 class InLanguage : public ::testing::TestWithParam<const char*> {
 protected:
@@ -394,22 +394,31 @@ protected:
         if (!code.isEmpty()) {
             ASSERT_TRUE(own_.load(":/i18n/vanu_" + code + ".qm"));
             QCoreApplication::installTranslator(&own_);
+            ASSERT_TRUE(plans_.load(":/i18n/plans_" + code + ".qm"));
+            QCoreApplication::installTranslator(&plans_);
             ASSERT_TRUE(qt_.load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
             QCoreApplication::installTranslator(&qt_);
-            Set_Text_Lookup([](std::string_view english) { return Tr(english).toStdString(); });
+            // the window's own words first, then the plans'
+            Set_Text_Lookup([](std::string_view english) {
+                const std::string text(english);
+                const QString window = Tr(text);
+                if (window != QString::fromStdString(text)) return window.toStdString();
+                return QCoreApplication::translate("Plans", text.c_str()).toStdString();
+            });
         }
     }
     void TearDown() override {
         Set_Text_Lookup(nullptr);
         QCoreApplication::removeTranslator(&own_);
         QCoreApplication::removeTranslator(&qt_);
+        QCoreApplication::removeTranslator(&plans_);
         for (QWidget* top : QApplication::topLevelWidgets()) top->hide();
     }
 
     QString Language() const { return *GetParam() ? GetParam() : "en"; }
 
     QTemporaryDir dir_;
-    QTranslator own_, qt_;
+    QTranslator own_, plans_, qt_;
 };
 
 // The main() of a test that measures layouts: offscreen, the screen is of the least size the

@@ -105,6 +105,35 @@ TEST(LayoutChecks, EachFindsItsFault) {
     EXPECT_EQ(Beyond_Screen(&window).size(), 1);
 }
 
+// The map's texts, as its painter sets them: each inside the picture, none over another.
+QStringList Map_Picture_Faults(const Map_Picture& picture) {
+    QStringList faults;
+    std::vector<std::pair<QString, QRectF>> texts;
+    for (const Picture_Text& t : picture.Texts) {
+        QFont font("Liberation Sans");
+        font.setPixelSize(std::max(1, static_cast<int>(t.Size + 0.5)));
+        const QFontMetricsF metrics(font);
+        const QString text = QString::fromStdString(t.Text);
+        const double width = metrics.horizontalAdvance(text), height = metrics.ascent() + metrics.descent();
+        const double along = t.Anchor == Text_Anchor::Left ? 0 : t.Anchor == Text_Anchor::Centre ? -width / 2 : -width;
+        // a text turned upward runs from its anchor toward the top
+        const QRectF area = t.Upward ? QRectF(t.X - height / 2, t.Y - along - width, height, width)
+                                     : QRectF(t.X + along, t.Y - height / 2, width, height);
+        texts.emplace_back(text, area);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!QRectF(0, 0, picture.Width, picture.Height).contains(texts[i].second))
+            faults << QString("picMap: \"%1\" runs off the %2x%3 picture")
+                          .arg(texts[i].first)
+                          .arg(picture.Width)
+                          .arg(picture.Height);
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (texts[i].second.intersects(texts[j].second))
+                faults << QString("picMap: \"%1\" overlaps \"%2\"").arg(texts[i].first, texts[j].first);
+    }
+    return faults;
+}
+
 class LayoutTest : public InLanguage {};
 
 // The least size a user can give a window.
@@ -183,6 +212,7 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
                 if (least) To_Least_Size(top);
                 faults << All_Faults(top) << Beyond_Screen(top);
             }
+        faults << Map_Picture_Faults(map->Picture());
         // why O&K refused a box, beside the boxes
         config.txtConfig_Filename->setText("no");
         config.cmdOK->click();
