@@ -1864,7 +1864,7 @@
     </message>
     <message>
         <source>path</source>
-        <translation>Flugbahn</translation>
+        <translation>Bahn</translation>
     </message>
     <message>
         <source>a surface past its stall angle (dashed)</source>
