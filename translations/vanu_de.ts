@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>none</source>
-        <translation>keine</translation>
+        <translation>kein Wert</translation>
     </message>
     <message>
         <source>%1 at a nose mass of %2</source>
