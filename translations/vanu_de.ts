@@ -2174,5 +2174,9 @@
         <source>deg.</source>
         <translation>Grad</translation>
     </message>
+    <message>
+        <source>Version 1.00</source>
+        <translation>Version 1.00</translation>
+    </message>
 </context>
 </TS>
