@@ -7,7 +7,9 @@ Usage: translation_forms_test.py SOURCE_DIR
 For every current entry of translations/*.ts:
 - the same places %1..%9, each as often as in the English (a translation may reorder them);
 - an access key ("&" before a letter; "&&" shows an "&") where the English has one, and only
-  one; a text printed on the plans has none, so there an "&" is only shown.
+  one; a text printed on the plans has none, so there an "&" is only shown;
+- the blank a piece of a sentence starts or ends with, where the figures are glued to it
+  (" degrees" after a number).
 """
 import glob
 import os
@@ -33,6 +35,8 @@ def faults_of(path):
                 faults.append(f"places differ: {source!r} -> {text!r}")
             if not printed and len(ACCESS_KEY.findall(source)) != len(ACCESS_KEY.findall(text)):
                 faults.append(f"access keys differ: {source!r} -> {text!r}")
+            if (source[:1] == " " and text[:1] != " ") or (source[-1:] == " " and text[-1:] != " "):
+                faults.append(f"blank at an end lost: {source!r} -> {text!r}")
     return faults
 
 

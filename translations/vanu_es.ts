@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Configuration Filename</source>
-        <translation>Archivo de la configuración</translation>
+        <translation>Archivo de configuración</translation>
     </message>
     <message>
         <source>O&amp;K</source>

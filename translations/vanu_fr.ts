@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Configuration Filename</source>
-        <translation>Fichier de la configuration</translation>
+        <translation>Fichier de configuration</translation>
     </message>
     <message>
         <source>O&amp;K</source>
