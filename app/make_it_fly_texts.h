@@ -32,6 +32,8 @@ inline constexpr std::string_view Fix_Still_Flies_Outside =
 // An alternative: %1 its number, %2 how many bars it changes.
 inline constexpr std::string_view Fix_Alternative_One = VANU_TEXT("Vanu", "Alternative %1 (1 bar)");
 inline constexpr std::string_view Fix_Alternative = VANU_TEXT("Vanu", "Alternative %1 (%2 bars)");
+// between an alternative's title and its figures (French sets a space before the colon)
+inline constexpr std::string_view Fix_Title_Separator = VANU_TEXT("Vanu", ": ");
 // A change: %1 the value's caption, %2 the value before, %3 after.
 inline constexpr std::string_view Fix_Change = VANU_TEXT("Vanu", "%1: %2 → %3");
 // %1 the static margin, %2 the evaluation number, %3 the glide angle in degrees

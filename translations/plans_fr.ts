@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>grain</source>
-        <translation>fibres</translation>
+        <translation>fil</translation>
     </message>
     <message>
         <source>wing LE</source>

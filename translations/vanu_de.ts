@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>none</source>
-        <translation>keine</translation>
+        <translation>kein Wert</translation>
     </message>
     <message>
         <source>%1 at a nose mass of %2</source>
@@ -1864,7 +1864,7 @@
     </message>
     <message>
         <source>path</source>
-        <translation>Flugbahn</translation>
+        <translation>Bahn</translation>
     </message>
     <message>
         <source>a surface past its stall angle (dashed)</source>
@@ -2173,6 +2173,10 @@
     <message>
         <source>deg.</source>
         <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Version 1.00</source>
+        <translation>Version 1.00</translation>
     </message>
 </context>
 </TS>

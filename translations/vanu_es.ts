@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Configuration Filename</source>
-        <translation>Archivo de la configuración</translation>
+        <translation>Archivo de configuración</translation>
     </message>
     <message>
         <source>O&amp;K</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Enter the mass of the entire wing piece of wood, in grams.  This calculation uses the currently entered span, width, and thickness.</source>
-        <translation>Introduzca la masa de toda la pieza de madera del ala, en gramos. El cálculo usa la envergadura, la anchura y el espesor introducidos.</translation>
+        <translation>Introduzca la masa de toda la pieza de madera del ala, en gramos. El cálculo usa la envergadura, el ancho y el espesor introducidos.</translation>
     </message>
     <message>
         <source>Calculate Fuselage Density</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Max Wing Width (cm)</source>
-        <translation>Anchura máxima del ala (cm)</translation>
+        <translation>Ancho máximo del ala (cm)</translation>
     </message>
     <message>
         <source>Wing Thickness (cm)</source>
@@ -892,7 +892,7 @@
     </message>
     <message>
         <source>Enter the mass of the entire wing piece of wood, in ounces.  This calculation uses the currently entered span, width, and thickness.</source>
-        <translation>Introduzca la masa de toda la pieza de madera del ala, en onzas. El cálculo usa la envergadura, la anchura y el espesor introducidos.</translation>
+        <translation>Introduzca la masa de toda la pieza de madera del ala, en onzas. El cálculo usa la envergadura, el ancho y el espesor introducidos.</translation>
     </message>
     <message>
         <source>Enter the mass of the entire fuselage piece of wood, in ounces.  This calculation uses the currently entered max fuselage length.</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>Max Wing Width (in)</source>
-        <translation>Anchura máxima del ala (in)</translation>
+        <translation>Ancho máximo del ala (in)</translation>
     </message>
     <message>
         <source>Wing Thickness (in)</source>
@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>none</source>
-        <translation>ninguno</translation>
+        <translation>sin valor</translation>
     </message>
     <message>
         <source>%1 at a nose mass of %2</source>
@@ -1864,7 +1864,7 @@
     </message>
     <message>
         <source>path</source>
-        <translation>trayectoria</translation>
+        <translation>trayecto</translation>
     </message>
     <message>
         <source>a surface past its stall angle (dashed)</source>
@@ -2173,6 +2173,10 @@
     <message>
         <source>deg.</source>
         <translation>grados</translation>
+    </message>
+    <message>
+        <source>Version 1.00</source>
+        <translation>Versión 1.00</translation>
     </message>
 </context>
 </TS>

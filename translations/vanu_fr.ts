@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Configuration Filename</source>
-        <translation>Fichier de la configuration</translation>
+        <translation>Fichier de configuration</translation>
     </message>
     <message>
         <source>O&amp;K</source>
@@ -636,7 +636,7 @@
     </message>
     <message>
         <source>Nose mass that flies</source>
-        <translation>Lest de nez qui vole</translation>
+        <translation>Lest de nez avec lequel il vole</translation>
     </message>
     <message>
         <source>Wing location for the margin</source>
@@ -1668,11 +1668,11 @@
     </message>
     <message>
         <source>raise the trailing edge %1 over its root chord (%2 degrees)</source>
-        <translation>lever le bord de fuite de %1 sur la corde d&apos;emplanture (%2 degrés)</translation>
+        <translation>relever le bord de fuite de %1 sur la corde d&apos;emplanture (%2 degrés)</translation>
     </message>
     <message>
         <source>raise the leading edge %1 over its root chord (%2 degrees)</source>
-        <translation>lever le bord d&apos;attaque de %1 sur la corde d&apos;emplanture (%2 degrés)</translation>
+        <translation>relever le bord d&apos;attaque de %1 sur la corde d&apos;emplanture (%2 degrés)</translation>
     </message>
     <message>
         <source>level (no incidence)</source>
@@ -1684,7 +1684,7 @@
     </message>
     <message>
         <source>%1 degrees each panel; one-piece wing: raise each tip %2 over the center</source>
-        <translation>%1 degrés par demi-aile ; aile d&apos;une pièce : saumons %2 plus haut que le centre</translation>
+        <translation>%1 degrés par demi-aile ; aile d&apos;une pièce : saumons %2 plus hauts que le centre</translation>
     </message>
     <message>
         <source>none: the vertical tail is not behind the center of gravity</source>
@@ -1864,7 +1864,7 @@
     </message>
     <message>
         <source>path</source>
-        <translation>trajectoire</translation>
+        <translation>trajet</translation>
     </message>
     <message>
         <source>a surface past its stall angle (dashed)</source>
@@ -2173,6 +2173,10 @@
     <message>
         <source>deg.</source>
         <translation>degrés</translation>
+    </message>
+    <message>
+        <source>Version 1.00</source>
+        <translation>Version 1.00</translation>
     </message>
 </context>
 </TS>

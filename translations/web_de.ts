@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Across</source>
-        <translation>Waagerecht</translation>
+        <translation>Waagrecht</translation>
     </message>
     <message>
         <source>Up</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Flyability map: arrow keys choose a cell, Return moves the design there</source>
-        <translation>Flugkarte: die Pfeiltasten wählen ein Feld, die Eingabetaste setzt den Entwurf dorthin</translation>
+        <translation>Flugfähigkeitskarte: die Pfeiltasten wählen eine Zelle, die Eingabetaste setzt den Entwurf dorthin</translation>
     </message>
     <message>
         <source>Throw It and Make It Fly</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Bars changed at most</source>
-        <translation>Höchstens geänderte Regler</translation>
+        <translation>Höchstens geänderte Balken</translation>
     </message>
     <message>
         <source>Search</source>

@@ -89,15 +89,15 @@
     </message>
     <message>
         <source>Across</source>
-        <translation>En horizontal</translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>En vertical</translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Flyability map: arrow keys choose a cell, Return moves the design there</source>
-        <translation>Mapa de vuelo: las flechas eligen una casilla, Intro lleva el diseño allí</translation>
+        <translation>Mapa de vuelo: las flechas eligen una celda, Intro lleva el diseño allí</translation>
     </message>
     <message>
         <source>Throw It and Make It Fly</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Open a sample design</source>
-        <translation>Ouvrir un projet d&apos;exemple</translation>
+        <translation>Ouvrir un modèle d&apos;exemple</translation>
     </message>
     <message>
         <source>Samples…</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Design</source>
-        <translation>Projet</translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -89,15 +89,15 @@
     </message>
     <message>
         <source>Across</source>
-        <translation>En abscisse</translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation>En ordonnée</translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Flyability map: arrow keys choose a cell, Return moves the design there</source>
-        <translation>Carte de vol : les flèches choisissent une case, Entrée y place le projet</translation>
+        <translation>Carte de vol : les flèches choisissent une case, Entrée y place le modèle</translation>
     </message>
     <message>
         <source>Throw It and Make It Fly</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Bars changed at most</source>
-        <translation>Curseurs modifiés au plus</translation>
+        <translation>Barres modifiées au plus</translation>
     </message>
     <message>
         <source>Search</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Speed (km/h, empty: the design&apos;s)</source>
-        <translation>Vitesse (km/h, vide : celle du projet)</translation>
+        <translation>Vitesse (km/h, vide : celle du modèle)</translation>
     </message>
     <message>
         <source>Speed (mph, empty: the design&apos;s)</source>
-        <translation>Vitesse (mph, vide : celle du projet)</translation>
+        <translation>Vitesse (mph, vide : celle du modèle)</translation>
     </message>
     <message>
         <source>%1: type a value</source>

@@ -25,6 +25,9 @@
 #include "analysis_designs.h"
 #include "app/commands.h"
 #include "app/throw_it.h"
+#include "app/balance.h"
+#include "analysis/analysis.h"
+#include "analysis/balance.h"
 #include "app/texts.h"
 #include "model/text_mark.h"
 #include "qt_main.h"
@@ -374,6 +377,18 @@ TEST_F(GermanWindowTest, WindowsSayTheirFiguresInGermanSentences) {
               "Vorschlag 1 (1 Balken): Stabilitätsmaß 0.150, Bewertungszahl 152, Gleitwinkel 4.29 Grad\n"
               "    Lage der Tragfläche: 30.00 cm → 29.57 cm");
     fix->close();
+}
+
+// A balance note in German: each sentence with its figures in place, and the reason "Will it
+// Fly?" gives after a colon.
+TEST(Language, GermanBalanceNoteWithItsReasons) {
+    const InLanguage german("de");
+    State state = test::Worked_Example();
+    Calc_CG(state);
+    EXPECT_EQ(Balance_Note(state, Advise_Balance(state.Design, state.Section_Stall_Angle, -0.7)),
+              "Schon ohne Nasengewicht ist das Stabilitätsmaß größer: die Tragfläche nach vorn auf 27.01 cm setzen, "
+              "bei 0.00 g Nasengewicht. Bei 0.00 g fliegt es nicht: der Schwerpunkt liegt hinter dem Neutralpunkt. "
+              "Mit der Tragfläche bei 9.97 cm fliegt es nicht: der Schwerpunkt liegt hinter dem Neutralpunkt.");
 }
 
 // French puts the distance of a flight still aloft before its time: the figures follow the

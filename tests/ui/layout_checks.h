@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMap>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -257,6 +258,39 @@ inline QStringList Outside(QWidget* window) {
                            .arg(parent->height()));
     }
     return faults.lines;
+}
+
+// The access key a text gives its control ("&Close": c), or none: "&&" is a shown "&".
+inline QChar Access_Key(const QString& text) {
+    const QRegularExpressionMatch key = QRegularExpression("(?:^|[^&])(?:&&)*&([^&\\s])").match(text);
+    return key.hasMatch() ? key.captured(1).at(0).toLower() : QChar();
+}
+
+// Two controls of one window on the same access key: Alt and the key reach only one of them.
+// The window's buttons, the labels that lead to a control, its tabs and its menu bar's menus
+// share the keys.
+inline QStringList Access_Key_Clashes(QWidget* window) {
+    QStringList faults;
+    QMap<QChar, QString> taken;
+    auto take = [&](const QString& text) {
+        const QChar key = Access_Key(text);
+        if (key.isNull()) return;
+        if (taken.contains(key))
+            faults << QString("%1: \"%2\" and \"%3\" share the access key %4").arg(Where(window), taken[key], text, key);
+        else
+            taken[key] = text;
+    };
+    for (QWidget* widget : Seen_In(window)) {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            take(button->text());
+        else if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+            take(label->text());
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i) take(tabs->tabText(i));
+        else if (const auto* bar = qobject_cast<const QMenuBar*>(widget))
+            for (const QAction* menu : bar->actions()) take(menu->text());
+    }
+    return faults;
 }
 
 inline QStringList All_Faults(QWidget* window) {

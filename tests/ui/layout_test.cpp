@@ -81,6 +81,14 @@ TEST(LayoutChecks, EachFindsItsFault) {
     choice->setObjectName("cboChoice");
     choice->addItems({"A4", "Lage der Tragfläche"});
     choice->setGeometry(10, 130, 60, 22);
+    // Throw It's "Launch &angle:" and "&Replay at:" as they once were in German
+    auto* angle = new QLabel("Ab&wurfwinkel:", &window);
+    angle->setBuddy(figure);
+    angle->setGeometry(160, 60, 120, 20);
+    auto* replay = new QPushButton("&Wiedergabe && Pause", &window);
+    replay->setGeometry(160, 90, 130, 24);
+    auto* shown_and = new QPushButton("Wing && &Stab", &window);
+    shown_and->setGeometry(160, 120, 130, 24);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto names = [](const QStringList& faults) {
@@ -93,6 +101,8 @@ TEST(LayoutChecks, EachFindsItsFault) {
     EXPECT_EQ(names(Cut_Short(&window)), QStringList{"lblLow"});
     EXPECT_EQ(names(Overlapping(&window)), QStringList{"lblUnder"});
     EXPECT_EQ(names(Outside(&window)), QStringList{"cmdBeyond"});
+    EXPECT_EQ(Access_Key_Clashes(&window),
+              QStringList{"frmFaulty: \"Ab&wurfwinkel:\" and \"&Wiedergabe && Pause\" share the access key w"});
     window.resize(1100, 200);
     EXPECT_EQ(Beyond_Screen(&window).size(), 1);
 }
@@ -452,6 +462,38 @@ TEST_P(LayoutTest, AccessKeysAreOnePerItemInEachMenu) {
         unique.removeDuplicates();
         EXPECT_EQ(keys.size(), unique.size()) << keys.join(' ').toStdString();
     }
+}
+
+// In each window and dialog every access key leads to one control. The English manual window's
+// own captions share two keys (&Back and Open in &Browser, &Contents and &Close); its
+// translations must not.
+TEST_P(LayoutTest, AccessKeysAreOnePerControlInEachWindow) {
+    test::Watchdog watchdog(60000);
+    State state;
+    frmMain window(state);
+    window.Start(dir_.path().toStdString());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const char* item : {"mnuBalance", "mnuMap", "mnuThrow", "mnuMakeItFly", "mnuManual"})
+        window.Action(item)->trigger();
+    ConfigEditor config(&window, state);
+    OpenConfig open(&window, state);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&config, &open}) {
+        dialog->setModal(false);
+        dialog->show();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Fix_Window()->Shown(); }, 20000));  // its Apply buttons
+    QStringList faults;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !(Language() == "en" && top->objectName() == "frmManual"))
+            faults << Access_Key_Clashes(top);
+    test::When_Modal("frmTemplateOptions", [&faults](QWidget* dialog) {
+        QCoreApplication::processEvents();
+        faults << Access_Key_Clashes(dialog);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    Run_Template_Options(&window, state, "A4", "Letter");
+    EXPECT_TRUE(faults.isEmpty()) << Language().toStdString() << ":\n" << faults.join('\n').toStdString();
 }
 
 // The entry box shows the value it offers whole: each bar's value as the design has it and at

@@ -110,7 +110,7 @@ void frmFix::Show_Result() {
         apply_[k]->setVisible(has);
         if (!has) continue;
         const Fix_Alternative& a = result_->Alternatives[static_cast<std::size_t>(k)];
-        std::string text = Fix_Title_Text(k + 1, a) + ": " + Fix_Figures_Text(a);
+        std::string text = Fix_Title_Text(k + 1, a) + Said(texts::Fix_Title_Separator) + Fix_Figures_Text(a);
         for (const Fix_Change& c : a.Changes) text += "\n    " + Fix_Change_Text(c, shown_units_);
         rows_[k]->setText(Q(text));
     }

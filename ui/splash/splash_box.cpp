@@ -15,7 +15,7 @@ namespace vanu {
 namespace {
 
 const char* const Caption_Text = QT_TRANSLATE_NOOP("Vanu", "Introducing...Vanu");
-const QString Version_Text = QStringLiteral("Version 1.00");
+const char* const Version_Text = QT_TRANSLATE_NOOP("Vanu", "Version 1.00");
 const char* const Date_Text = QT_TRANSLATE_NOOP("Vanu", "November 6, 1996");
 const char* const OK_Caption = QT_TRANSLATE_NOOP("Vanu", "OK");
 const char* const About_Text = QT_TRANSLATE_NOOP("Vanu", 
@@ -59,7 +59,7 @@ SplashBox::SplashBox(QWidget* owner) : QDialog(owner, Dialog_Frame()) {
     Title_Picture->setObjectName(QStringLiteral("picTitle"));
     Place_Twips(Title_Picture, 60, 60, 5100, 2820);
 
-    Version_Label = Label(this, "lblVersion", Version_Text);
+    Version_Label = Label(this, "lblVersion", Tr(Version_Text));
     Place_Twips(Version_Label, 5820, 2640, 1155, 240);
     Date_Label = Label(this, "lblDate", Tr(Date_Text));
     Place_Twips(Date_Label, 5580, 3000, 1680, 240);

@@ -352,6 +352,19 @@ describe("in the builder's language", () => {
     assert.ok(german.report.startsWith(de['It will fly!']), german.report);
     assert.notEqual(german.report.replace(/\r\n/g, '\n') + '\n', english);
     assert.match(german.report, /Schwerpunkt/);
+    // the figures after the longer German labels still stand in one column (tab stops of 8)
+    const columns = new Set(
+      german.report
+        .split(/\r?\n/)
+        .filter((line) => line.indexOf('\t') > 0)
+        .map((line) => {
+          const [, label, tabs] = /^([^\t]*)(\t+)/.exec(line);
+          let column = Array.from(label).length;
+          for (let i = 0; i < tabs.length; ++i) column = (Math.floor(column / 8) + 1) * 8;
+          return column;
+        }),
+    );
+    assert.equal(columns.size, 1, `figures at columns ${[...columns].join(', ')}`);
     assert.equal(await page.textContent('#panes h3'), 'Rumpf');
 
     await Choose_Language('en');
