@@ -176,9 +176,9 @@ TEST_P(LayoutTest, NothingIsCutOffOrOverlapsAtTheDefaultAndTheLeastSize) {
         bool least, imperial;
         bool nose_light;  // a design that does not fly, so the windows offer their remedies
     };
-    // the least size also in imperial units, whose captions differ
-    for (const Pass pass : {Pass{false, false, false}, Pass{true, false, false}, Pass{true, true, false},
-                            Pass{false, false, true}, Pass{true, true, true}}) {
+    // both sizes also in imperial units, whose captions differ
+    for (const Pass pass : {Pass{false, false, false}, Pass{true, false, false}, Pass{false, true, false},
+                            Pass{true, true, false}, Pass{false, false, true}, Pass{true, true, true}}) {
         test::Watchdog watchdog(60000);
         const bool least = pass.least, imperial = pass.imperial;
         State state;
