@@ -149,13 +149,17 @@ TEST_F(FilesWindowTest, DialogsNeverReadAFileToShowIt) {
     EXPECT_EQ(icons.type(QFileInfo(fifo)), "vn File");
     EXPECT_EQ(icons.type(QFileInfo(dir_.path())), "Folder");
 
+    const QAbstractFileIconProvider* asked = nullptr;
     for (const QString& folder : {dir_.path(), QString("/proc"), QString("/proc/self")}) {
         FileDialogBox box(&Window(), "Open Glider File...", folder, "All Files (*)");
         EXPECT_EQ(box.iconProvider()->type(QFileInfo(fifo)), "vn File");
         box.show();
         QTest::qWait(300);  // the listing and its icons come in while the window runs
         box.reject();
+        asked = box.iconProvider();
     }
+    // a dialog's listing may still ask for icons while the dialog goes: they outlive it
+    EXPECT_EQ(asked->type(QFileInfo(fifo)), "vn File");
 }
 
 }  // namespace

@@ -19,6 +19,14 @@ const char* const Missing_Text = "%1\nFile not found.\nPlease verify the correct
 
 QString File_Dialog_Text(const char* text) { return QCoreApplication::translate("QFileDialog", text); }
 
+// One provider for every file dialog, as long as the program runs: a dialog's file gatherer
+// thread may still ask it for an icon while the dialog is being destroyed, after a provider
+// among the dialog's own members would be gone.
+NameOnlyIcons& Shared_Icons() {
+    static NameOnlyIcons icons;
+    return icons;
+}
+
 }  // namespace
 
 QIcon NameOnlyIcons::icon(IconType type) const {
@@ -56,7 +64,7 @@ FileDialogBox::FileDialogBox(QWidget* parent, const QString& caption, const QStr
                              const QString& filter)
     : QFileDialog(parent, caption, directory, filter) {
     setOption(QFileDialog::DontUseNativeDialog, true);
-    setIconProvider(&icons_);
+    setIconProvider(&Shared_Icons());
 }
 
 QString FileDialogBox::Chosen() const {

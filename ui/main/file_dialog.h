@@ -31,7 +31,6 @@ public:
 private:
     bool Confirm_Replace(const QString& path);
 
-    NameOnlyIcons icons_;
     QString typed_;
 };
 
