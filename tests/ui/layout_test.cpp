@@ -413,18 +413,19 @@ TEST_P(LayoutTest, EveryMessageBoxFitsTheScreenAndShowsItsTextWhole) {
         files.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         files.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         files.findChild<QLineEdit*>("fileNameEdit")->setText(save ? "my \"best\" glider.vn" : "my \"worst\" glider.vn");
-        QString said;
+        // kept by the answer itself, which outlives this pass when no question comes
+        auto said = std::make_shared<QString>();
         test::When_Modal_Where([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
-                               [&](QWidget* modal) {
+                               [&faults, said](QWidget* modal) {
                                    auto* box = static_cast<QMessageBox*>(modal);
                                    faults << Box_Faults(box);
-                                   said = box->text();
+                                   *said = box->text();
                                    box->reject();
                                },
                                "file dialog's question");
         files.accept();
         const QString english = save ? "already exists" : "File not found";
-        EXPECT_EQ(said.contains(english), Language() == "en") << said.toStdString();
+        EXPECT_EQ(said->contains(english), Language() == "en") << said->toStdString();
     }
     // the new language's word, from the window itself
     for (QAction* language : window.findChild<QMenu*>("mnuLanguage")->actions()) {
