@@ -92,7 +92,9 @@ TEST(Balance, TheTrimHeightOnlyForAnAngleThatCanBeSet) {
         ASSERT_TRUE(a.Stab_Angle) << c.Nose_Mass;
         EXPECT_NEAR(*a.Stab_Angle, c.Angle, 0.005) << c.Nose_Mass;
         EXPECT_EQ(a.Trim_Height.has_value(), c.Settable) << c.Nose_Mass;
-        if (a.Trim_Height) EXPECT_NEAR(*a.Trim_Height, 80 * std::tan(*a.Stab_Angle * PI / 180), 1e-9) << c.Nose_Mass;
+        if (a.Trim_Height) {
+            EXPECT_NEAR(*a.Trim_Height, 80 * std::tan(*a.Stab_Angle * PI / 180), 1e-9) << c.Nose_Mass;
+        }
     }
 }
 

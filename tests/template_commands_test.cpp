@@ -113,7 +113,9 @@ TEST(TemplateCommands, TheRefusalsAreChecksThatReturnTheirReason) {
     for (const auto& c : cases) {
         const std::optional<PlansRefusal> refusal = Plans_Refusal(c.state);
         ASSERT_EQ(refusal.has_value(), c.title.has_value()) << c.state.Design.Glider_Name;
-        if (refusal) EXPECT_EQ(refusal->Title, *c.title);
+        if (refusal) {
+            EXPECT_EQ(refusal->Title, *c.title);
+        }
     }
     EXPECT_EQ(Plans_Refusal(unflyable)->Text,
               "Your glider must be flyable before you can print plans.");

@@ -113,7 +113,9 @@ TEST(PlanLabels, ADrawingTooLargeEvenAtTheSmallestFactorSaysSo) {
                 EXPECT_LE(b.right, width - Half_Line + Tol) << note[k].Text;
                 EXPECT_LE(b.bottom, footer->A.y + Tol) << note[k].Text;
                 EXPECT_FALSE(Overlaps(b, Text_Box(*footer)));
-                if (k > 0) EXPECT_NEAR(b.top, Text_Box(note[k - 1]).bottom, Tol);
+                if (k > 0) {
+                    EXPECT_NEAR(b.top, Text_Box(note[k - 1]).bottom, Tol);
+                }
             }
         }
     }

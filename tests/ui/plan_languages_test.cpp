@@ -108,9 +108,9 @@ void Expect_No_English_Left(const std::vector<Recorded>& ops, const char* const*
         const std::string translated = Said(texts[k]);
         for (const std::string& words : Fixed_Words(texts[k]))
             for (const Recorded& op : ops)
-                if (translated.find(words) == std::string::npos)
-                    if (op.What == Kind::Text)
-                        EXPECT_EQ(op.Text.find(words), std::string::npos) << "'" << op.Text << "' is English";
+                if (translated.find(words) == std::string::npos && op.What == Kind::Text) {
+                    EXPECT_EQ(op.Text.find(words), std::string::npos) << "'" << op.Text << "' is English";
+                }
     }
 }
 
@@ -141,9 +141,10 @@ void Expect_On_The_Page_And_Clear(const std::vector<Text_Box>& boxes, double wid
                     t.box.bottom <= height + Tol)
             << "page " << t.document + 1 << ": '" << t.text << "' leaves the page";
         for (std::size_t b = a + 1; b < boxes.size(); ++b)
-            if (boxes[b].document == t.document)
+            if (boxes[b].document == t.document) {
                 EXPECT_FALSE(Overlaps(t.box, boxes[b].box))
                     << "page " << t.document + 1 << ": '" << t.text << "' over '" << boxes[b].text << "'";
+            }
     }
 }
 
@@ -321,9 +322,10 @@ TEST(PlanLanguages, EveryTextOfTheTemplatesFitsItsSheetAndNoLabelIsLost) {
                     for (const Recorded& op : canvas.Operations())
                         if (op.What == Kind::Line && op.Line_Pen.Width == Cut_Width && op.Document > 0)
                             for (const Text_Box& b : boxes)
-                                if (b.document == op.Document)
+                                if (b.document == op.Document) {
                                     EXPECT_FALSE(Crosses({{op.A.x, op.A.y}, {op.B.x, op.B.y}}, b.box))
                                         << "'" << b.text << "' over a cut line";
+                                }
                     Expect_No_English_Left(canvas.Operations(), Template_Texts, std::size(Template_Texts));
                 }
             }

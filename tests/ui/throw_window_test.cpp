@@ -156,7 +156,9 @@ TEST_F(ThrowWindowTest, TheStalledStretchIsAnotherColourAndDashed) {
         if (item.Colour == Stall_Colour && item.Style == Line_Style::Dashed) ++stalled;
         if (item.Colour == Path_Colour && item.Style == Line_Style::Solid) ++plain;
         // colour alone never carries it
-        if (item.Colour == Stall_Colour) EXPECT_EQ(item.Style, Line_Style::Dashed);
+        if (item.Colour == Stall_Colour) {
+            EXPECT_EQ(item.Style, Line_Style::Dashed);
+        }
     }
     EXPECT_GE(stalled, 2);  // the legend's and the path's
     EXPECT_GE(plain, 10);

@@ -138,7 +138,6 @@ enum NumberIndex {
 
 // A typed number; a decimal comma counts as a point.
 double Typed(const QString& text) { return Leading_Number(With_Decimal_Point(text.toStdString())); }
-double Value_Of(const QLineEdit* box) { return Typed(box->text()); }
 
 // The file name is used as a name in the program's directory, so it may not lead out of it.
 bool Holds_Path(const QString& name) {
