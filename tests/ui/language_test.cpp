@@ -336,6 +336,16 @@ void Wait_For(Done done) {
 
 // The Balance, Throw It and Make It Fly windows put their figures into whole German sentences,
 // in the places the German sentence has for them.
+// The Edit menu names its step as German menus do, after a colon.
+TEST_F(GermanWindowTest, EditMenuNamesItsStepInGerman) {
+    Select_Tab(WingTab);
+    QTest::mouseClick(Window().Sweep_Button(Wing), Qt::LeftButton);
+    EXPECT_EQ(Window().Action("mnuUndo")->text(), "&Rückgängig: Art der Pfeilung der Tragfläche");
+    Choose("mnuUndo");
+    EXPECT_EQ(Window().Action("mnuUndo")->text(), "&Rückgängig");
+    EXPECT_EQ(Window().Action("mnuRedo")->text(), "&Wiederholen: Art der Pfeilung der Tragfläche");
+}
+
 TEST_F(GermanWindowTest, WindowsSayTheirFiguresInGermanSentences) {
     const State quiet = test::Quiet_Design();
     state_.Design = quiet.Design;

@@ -238,11 +238,11 @@ void frmMain::Render() {
     undo_->setEnabled(Can_Undo(state_));
     redo_->setEnabled(Can_Redo(state_));
     // the items name the step they take back or bring back: "Undo Wing Span"
-    auto named = [](const char* caption, const std::string& step) {
-        return step.empty() ? Tr(caption) : Tr(caption) + " " + Tr(step);
+    auto named = [](const char* caption, const char* with_step, const std::string& step) {
+        return step.empty() ? Tr(caption) : Tr(with_step).arg(Tr(step));
     };
-    const QString undo_text = named(window_texts::Menu_Undo, Undo_Step_Name(state_));
-    const QString redo_text = named(window_texts::Menu_Redo, Redo_Step_Name(state_));
+    const QString undo_text = named(window_texts::Menu_Undo, window_texts::Menu_Undo_Step, Undo_Step_Name(state_));
+    const QString redo_text = named(window_texts::Menu_Redo, window_texts::Menu_Redo_Step, Redo_Step_Name(state_));
     if (undo_->text() != undo_text) undo_->setText(undo_text);
     if (redo_->text() != redo_text) redo_->setText(redo_text);
     if (view.Draw_Count != drawn_count_) {

@@ -69,6 +69,9 @@ inline const char* const Manual_Missing_Text = QT_TRANSLATE_NOOP("Vanu", "The ma
 inline const char* const Menu_Edit = QT_TRANSLATE_NOOP("Vanu", "&Edit");
 inline const char* const Menu_Undo = QT_TRANSLATE_NOOP("Vanu", "&Undo");
 inline const char* const Menu_Redo = QT_TRANSLATE_NOOP("Vanu", "&Redo");
+// the items once they name their step ("&Undo Wing Span"), so a language can set it its way
+inline const char* const Menu_Undo_Step = QT_TRANSLATE_NOOP("Vanu", "&Undo %1");
+inline const char* const Menu_Redo_Step = QT_TRANSLATE_NOOP("Vanu", "&Redo %1");
 inline const char* const Menu_Recent = QT_TRANSLATE_NOOP("Vanu", "&Recent Designs");
 
 // What a screen reader calls the controls that have no caption of their own.
