@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "app/commands.h"
+#include "app/history.h"
 #include "app/plan_output.h"
 #include "layout_checks.h"
 #include "model/limits.h"
@@ -494,6 +495,34 @@ TEST_P(LayoutTest, AccessKeysAreOnePerControlInEachWindow) {
         static_cast<QDialog*>(dialog)->reject();
     });
     Run_Template_Options(&window, state, "A4", "Letter");
+    EXPECT_TRUE(faults.isEmpty()) << Language().toStdString() << ":\n" << faults.join('\n').toStdString();
+}
+
+// Undo and Redo name the step they take back or bring back: the Edit menu shows each whole.
+TEST_P(LayoutTest, TheEditMenuShowsEveryStepItNamesWhole) {
+    State state;
+    frmMain window(state);
+    window.Start(dir_.path().toStdString());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList faults;
+    int named = 0;
+    for (int tab = 0; tab < 4; ++tab)
+        for (int row = 0; row < Bar_Rows; ++row) {
+            if (!window.Bar(tab, row) || !state.View.Bars[tab][row].Enabled) continue;
+            // a drag of the bar, taken back: Undo names the step before, Redo this one
+            Bar_Mouse_Down(state, window.prompts(), tab, row, MouseButton::Left);
+            Bar_Mouse_Move(state, tab, row, 40);
+            Bar_Mouse_Up(state);
+            window.Render();
+            faults << Menu_Faults(&window);
+            Cmd_Undo(state);
+            window.Render();
+            faults << Menu_Faults(&window);
+            named += !Redo_Step_Name(state).empty();
+        }
+    EXPECT_GT(named, 10);
+    faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << Language().toStdString() << ":\n" << faults.join('\n').toStdString();
 }
 
