@@ -85,10 +85,10 @@ void Ticks(Map_Picture& p, const Axis_Scale& scale, bool across, double shown_pe
         if (across) {
             const double y = plot.Y + plot.H;
             p.Lines.push_back({at, y, at, y + Tick_Length, Black, 1});
-            p.Texts.push_back({at, y + Tick_Length + 9, Tick_Text(v, step), Text_Size, Text_Anchor::Centre});
+            p.Texts.push_back({at, y + Tick_Length + 9, Tick_Text(v, step), Text_Size, Map_Text_Anchor::Centre});
         } else {
             p.Lines.push_back({plot.X - Tick_Length, at, plot.X, at, Black, 1});
-            p.Texts.push_back({plot.X - Tick_Length - 3, at, Tick_Text(v, step), Text_Size, Text_Anchor::Right});
+            p.Texts.push_back({plot.X - Tick_Length - 3, at, Tick_Text(v, step), Text_Size, Map_Text_Anchor::Right});
         }
     }
 }
@@ -133,9 +133,9 @@ Map_Picture Draw_Map(const Flyability_Map& map, const GliderDesign& current, int
     Ticks(p, across, true, To_Shown(1, Field_Quantity(x_field), units));
     Ticks(p, up, false, To_Shown(1, Field_Quantity(y_field), units));
     p.Texts.push_back({plot.X + plot.W / 2, plot.Y + plot.H + 38, Field_Title(x_field, units), Text_Size + 1,
-                       Text_Anchor::Centre});
+                       Map_Text_Anchor::Centre});
     p.Texts.push_back({16, plot.Y + plot.H / 2, Field_Title(y_field, units), Text_Size + 1,
-                       Text_Anchor::Centre, true});
+                       Map_Text_Anchor::Centre, true});
 
     // the design itself, where it lies within the map (a value beyond the map at its edge)
     auto inside = [](double v, double lo, double hi) { return std::min(std::max(v, lo), hi); };

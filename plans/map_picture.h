@@ -13,13 +13,13 @@
 
 namespace vanu {
 
-enum class Text_Anchor { Left, Centre, Right };
+enum class Map_Text_Anchor { Left, Centre, Right };
 
 struct Picture_Text {
     double X = 0, Y = 0;  // the anchor point; Y is the middle of the text's height
     std::string Text;     // UTF-8
     double Size = 12;     // pixels
-    Text_Anchor Anchor = Text_Anchor::Left;
+    Map_Text_Anchor Anchor = Map_Text_Anchor::Left;
     bool Upward = false;  // turned a quarter anticlockwise about the anchor point
 };
 

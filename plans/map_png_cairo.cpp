@@ -63,7 +63,7 @@ void Paint_Text(cairo_t* cr, const Picture_Text& t) {
     cairo_font_extents_t font;
     cairo_font_extents(cr, &font);
     const double width = extents.x_advance;
-    const double x = t.Anchor == Text_Anchor::Left ? 0 : t.Anchor == Text_Anchor::Centre ? -width / 2 : -width;
+    const double x = t.Anchor == Map_Text_Anchor::Left ? 0 : t.Anchor == Map_Text_Anchor::Centre ? -width / 2 : -width;
     // the anchor's Y is the middle of the letters' height
     const double baseline = (font.ascent - font.descent) / 2;
     cairo_save(cr);

@@ -32,7 +32,7 @@ void Paint_Text(QPainter& painter, const Picture_Text& t) {
     const QString text = QString::fromStdString(t.Text);
     const QFontMetricsF metrics(font);
     const double width = metrics.horizontalAdvance(text);
-    double x = t.Anchor == Text_Anchor::Left ? 0 : t.Anchor == Text_Anchor::Centre ? -width / 2 : -width;
+    double x = t.Anchor == Map_Text_Anchor::Left ? 0 : t.Anchor == Map_Text_Anchor::Centre ? -width / 2 : -width;
     // the anchor's Y is the middle of the letters' height
     const double baseline = (metrics.ascent() - metrics.descent()) / 2;
     painter.save();
