@@ -223,7 +223,7 @@
         <translation>Vanu-Handbuch</translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
+        <source>Con&amp;tents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
@@ -231,7 +231,7 @@
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <source>Open in &amp;Browser</source>
+        <source>Open in &amp;Web Browser</source>
         <translation>Im &amp;Browser öffnen</translation>
     </message>
     <message>

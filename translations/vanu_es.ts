@@ -223,7 +223,7 @@
         <translation>Manual de Vanu</translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
+        <source>Con&amp;tents</source>
         <translation>Con&amp;tenido</translation>
     </message>
     <message>
@@ -231,7 +231,7 @@
         <translation>&amp;Atrás</translation>
     </message>
     <message>
-        <source>Open in &amp;Browser</source>
+        <source>Open in &amp;Web Browser</source>
         <translation>Abrir en el &amp;navegador</translation>
     </message>
     <message>

@@ -223,7 +223,7 @@
         <translation>Manuel de Vanu</translation>
     </message>
     <message>
-        <source>&amp;Contents</source>
+        <source>Con&amp;tents</source>
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
@@ -231,7 +231,7 @@
         <translation>&amp;Retour</translation>
     </message>
     <message>
-        <source>Open in &amp;Browser</source>
+        <source>Open in &amp;Web Browser</source>
         <translation>Ouvrir dans le &amp;navigateur</translation>
     </message>
     <message>

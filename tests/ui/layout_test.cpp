@@ -118,7 +118,7 @@ QStringList Map_Picture_Faults(const Map_Picture& picture) {
         const QFontMetricsF metrics(font);
         const QString text = QString::fromStdString(t.Text);
         const double width = metrics.horizontalAdvance(text), height = metrics.ascent() + metrics.descent();
-        const double along = t.Anchor == Text_Anchor::Left ? 0 : t.Anchor == Text_Anchor::Centre ? -width / 2 : -width;
+        const double along = t.Anchor == Map_Text_Anchor::Left ? 0 : t.Anchor == Map_Text_Anchor::Centre ? -width / 2 : -width;
         // a text turned upward runs from its anchor toward the top
         const QRectF area = t.Upward ? QRectF(t.X - height / 2, t.Y - along - width, height, width)
                                      : QRectF(t.X + along, t.Y - height / 2, width, height);
@@ -466,9 +466,7 @@ TEST_P(LayoutTest, AccessKeysAreOnePerItemInEachMenu) {
     }
 }
 
-// In each window and dialog every access key leads to one control. The English manual window's
-// own captions share two keys (&Back and Open in &Browser, &Contents and &Close); its
-// translations must not.
+// In each window and dialog every access key leads to one control.
 TEST_P(LayoutTest, AccessKeysAreOnePerControlInEachWindow) {
     test::Watchdog watchdog(60000);
     State state;
@@ -487,7 +485,7 @@ TEST_P(LayoutTest, AccessKeysAreOnePerControlInEachWindow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.Fix_Window()->Shown(); }, 20000));  // its Apply buttons
     QStringList faults;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && !(Language() == "en" && top->objectName() == "frmManual"))
+        if (top->isVisible())
             faults << Access_Key_Clashes(top);
     test::When_Modal("frmTemplateOptions", [&faults](QWidget* dialog) {
         QCoreApplication::processEvents();

@@ -18,9 +18,9 @@ namespace vanu {
 namespace {
 
 const char* const Title = QT_TRANSLATE_NOOP("Vanu", "Vanu Manual");
-const char* const Contents_Caption = QT_TRANSLATE_NOOP("Vanu", "&Contents");
+const char* const Contents_Caption = QT_TRANSLATE_NOOP("Vanu", "Con&tents");
 const char* const Back_Caption = QT_TRANSLATE_NOOP("Vanu", "&Back");
-const char* const Browser_Caption = QT_TRANSLATE_NOOP("Vanu", "Open in &Browser");
+const char* const Browser_Caption = QT_TRANSLATE_NOOP("Vanu", "Open in &Web Browser");
 const char* const Close_Caption = QT_TRANSLATE_NOOP("Vanu", "&Close");
 const char* const Index_Page = "index.html";
 
