@@ -64,6 +64,11 @@ inline constexpr const char* Margin_Warning = VANU_TEXT(
     "Plans",
     "a margin of %1 mm is less than 3 mm: most printers cannot print that close to the edge, "
     "and what lies there is lost");
+// the same, with the margin in inches as the imperial window shows it
+inline constexpr const char* Margin_Warning_Inches = VANU_TEXT(
+    "Plans",
+    "a margin of %1 in is less than 3 mm (0.12 in): most printers cannot print that close to the "
+    "edge, and what lies there is lost");
 
 // what keeps the templates from being made
 inline constexpr const char* Unknown_Paper = VANU_TEXT("Plans", "Unknown paper size: %1");

@@ -6,6 +6,7 @@
 
 #include "model/format.h"
 #include "model/text_mark.h"
+#include "model/units.h"
 #include "plans/output_file.h"
 #include "plans/page_canvas.h"
 #include "plans/template_layout.h"
@@ -27,8 +28,11 @@ bool Is_Size(double mm) { return std::isfinite(mm) && mm >= 0 && mm <= Largest_M
 
 }  // namespace
 
-std::optional<std::string> Margin_Warning(double margin) {
+std::optional<std::string> Margin_Warning(double margin, Units units) {
     if (!(margin < Least_Printable_Margin)) return std::nullopt;
+    if (units == Units::Imperial)
+        return Said(template_text::Margin_Warning_Inches,
+                    {Format(To_Shown(margin, Quantity::Millimetres, units), "0.00")});
     return Said(template_text::Margin_Warning, {Format(margin, "0.0")});
 }
 

@@ -26,8 +26,9 @@ struct TemplatePlan {
 // Most printers leave this much of each edge unprinted; a smaller margin loses what lies there.
 inline constexpr double Least_Printable_Margin = 3;  // mm
 
-// The warning for a margin below what most printers print, or nothing.
-std::optional<std::string> Margin_Warning(double margin);
+// The warning for a margin (mm) below what most printers print, or nothing; in imperial units
+// it names the margin in inches, as the window shows it.
+std::optional<std::string> Margin_Warning(double margin, Units units = Units::Metric);
 
 // More sheets than this are never made: no printer run or PDF of that size serves anyone.
 inline constexpr double Most_Sheets = 10000;

@@ -271,5 +271,9 @@
         <source>%1 %2, %3 %4: %5 (the analysis ended before the static margin)</source>
         <translation>%1 %2, %3 %4: %5 (die Analyse endete vor dem Stabilitätsmaß)</translation>
     </message>
+    <message>
+        <source>a margin of %1 in is less than 3 mm (0.12 in): most printers cannot print that close to the edge, and what lies there is lost</source>
+        <translation>ein Rand von %1 in ist kleiner als 3 mm (0.12 in): die meisten Drucker drucken nicht so nah an der Kante, und was dort liegt, geht verloren</translation>
+    </message>
 </context>
 </TS>

@@ -271,5 +271,9 @@
         <source>%1 %2, %3 %4: %5 (the analysis ended before the static margin)</source>
         <translation>%1 %2, %3 %4: %5 (el análisis terminó antes del margen estático)</translation>
     </message>
+    <message>
+        <source>a margin of %1 in is less than 3 mm (0.12 in): most printers cannot print that close to the edge, and what lies there is lost</source>
+        <translation>un margen de %1 in es menor de 3 mm (0.12 in): la mayoría de las impresoras no imprimen tan cerca del borde, y lo que queda ahí se pierde</translation>
+    </message>
 </context>
 </TS>

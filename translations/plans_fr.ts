@@ -271,5 +271,9 @@
         <source>%1 %2, %3 %4: %5 (the analysis ended before the static margin)</source>
         <translation>%1 %2, %3 %4 : %5 (l&apos;analyse s&apos;est arrêtée avant la marge statique)</translation>
     </message>
+    <message>
+        <source>a margin of %1 in is less than 3 mm (0.12 in): most printers cannot print that close to the edge, and what lies there is lost</source>
+        <translation>une marge de %1 in est inférieure à 3 mm (0.12 in) : la plupart des imprimantes n&apos;impriment pas si près du bord, et ce qui s&apos;y trouve est perdu</translation>
+    </message>
 </context>
 </TS>

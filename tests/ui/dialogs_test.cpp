@@ -393,15 +393,20 @@ TEST(TemplateOptions, InImperialTheSizesAreInInchesAndAnUntouchedOneKeepsItsMill
     state.Display_Units = Units::Imperial;
     state.Template_Overlap = 10;
     state.Template_Margin = 10;
-    QString overlap_text;
+    QString overlap_text, warning_text;
     When_Modal("frmTemplateOptions", [&](QWidget* dialog) {
         auto* overlap = dialog->findChild<QDoubleSpinBox*>("txtOverlap");
         overlap_text = overlap->text();
+        // the narrow margin's warning names it as the box does, in inches
+        dialog->findChild<QDoubleSpinBox*>("txtMargin")->setValue(0.05);
+        warning_text = dialog->findChild<QLabel*>("lblMarginWarning")->text();
         dialog->findChild<QDoubleSpinBox*>("txtMargin")->setValue(0.5);
         Click_Later(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     });
     EXPECT_EQ(Run_Template_Options(nullptr, state, "Letter", "A4"), Answer::OK);
     EXPECT_EQ(overlap_text, "0.39 in");
+    EXPECT_TRUE(warning_text.startsWith("A margin of 0.05 in is less than 3 mm (0.12 in): most printers"))
+        << warning_text.toStdString();
     EXPECT_EQ(state.Template_Overlap, 10);  // not 0.39 in = 9.906 mm
     EXPECT_DOUBLE_EQ(state.Template_Margin, 12.7);
 }

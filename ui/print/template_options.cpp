@@ -91,7 +91,7 @@ Answer Run_Template_Options(QWidget* owner, State& state, const std::string& pri
         const double mm = units == Units::Metric ? shown
                           : shown == margin_shown ? margin_mm
                                                   : To_Kept(shown, Quantity::Millimetres, units);
-        const auto text = Margin_Warning(mm);
+        const auto text = Margin_Warning(mm, units);
         if (text) {
             QString sentence = QString::fromStdString(*text);
             sentence[0] = sentence[0].toUpper();
