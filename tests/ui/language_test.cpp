@@ -410,9 +410,10 @@ TEST(Language, FrenchSentenceTakesItsFiguresInItsOwnOrder) {
     a.Flight.Landed = false;
     a.Flight.Time = 12.4;
     a.Flight.Distance = 30.5;
-    EXPECT_EQ(Flight_Sentence(a), "Un plané stable : il se stabilise sur sa trajectoire de plané et vole encore à "
+    // French keeps a no-break space before its colon
+    EXPECT_EQ(Flight_Sentence(a), "Un plané stable\u00a0: il se stabilise sur sa trajectoire de plané et vole encore à "
                                   "30.50 m au bout de 12 s.");
-    EXPECT_EQ(Flight_Sentence(a, Units::Imperial), "Un plané stable : il se stabilise sur sa trajectoire de plané et "
+    EXPECT_EQ(Flight_Sentence(a, Units::Imperial), "Un plané stable\u00a0: il se stabilise sur sa trajectoire de plané et "
                                                    "vole encore à 100.07 ft au bout de 12 s.");
 }
 

@@ -238,8 +238,8 @@ TEST(PlanLanguages, ThePagesSpeakTheWindowsLanguage) {
          "Center of Gravity = 25.5 cm", "Dart:  Page 3"},
         {"de", "Vanu: Bauplan Rumpf", "Nasengewicht = 5.0 Gramm", "Vorne", "HLW",
          "Schwerpunkt  = 25.5 cm", "Dart:  Seite 3"},
-        {"fr", "Vanu : plan du fuselage", "Lest de nez = 5.0 grammes", "Avant", "Stab.",
-         "Centre de gravité = 25.5 cm", "Dart :  page 3"},
+        {"fr", "Vanu\u00a0: plan du fuselage", "Lest de nez = 5.0 grammes", "Avant", "Stab.",
+         "Centre de gravité = 25.5 cm", "Dart\u00a0:  page 3"},
         {"es", "Vanu: plano del fuselaje", "Lastre de morro = 5.0 gramos", "Delante", "Estab.",
          "Centro de gravedad = 25.5 cm", "Dart:  página 3"},
     };
