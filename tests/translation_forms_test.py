@@ -9,7 +9,9 @@ For every current entry of translations/*.ts:
 - an access key ("&" before a letter; "&&" shows an "&") where the English has one, and only
   one; a text printed on the plans has none, so there an "&" is only shown;
 - the blank a piece of a sentence starts or ends with, where the figures are glued to it
-  (" degrees" after a number).
+  (" degrees" after a number);
+- in French, a no-break space (not a plain one) before : ; ! ? and » and after «, so that a
+  wrapped line never starts with one of them.
 """
 import glob
 import os
@@ -19,11 +21,13 @@ import xml.etree.ElementTree as ET
 
 PLACE = re.compile(r"%[1-9]")
 ACCESS_KEY = re.compile(r"(?<!&)(?:&&)*&(?=[^&\s])")
+FRENCH_BREAK = re.compile(r"(?<=\S) [:;!?»]|« ")
 
 
 def faults_of(path):
     faults = []
     printed = os.path.basename(path).startswith("plans_")
+    french = path.endswith("_fr.ts")
     for message in ET.parse(path).getroot().iter("message"):
         source = message.find("source").text or ""
         translation = message.find("translation")
@@ -37,6 +41,8 @@ def faults_of(path):
                 faults.append(f"access keys differ: {source!r} -> {text!r}")
             if (source[:1] == " " and text[:1] != " ") or (source[-1:] == " " and text[-1:] != " "):
                 faults.append(f"blank at an end lost: {source!r} -> {text!r}")
+            if french and FRENCH_BREAK.search(text):
+                faults.append(f"a plain space where French wants a no-break one: {text!r}")
     return faults
 
 
