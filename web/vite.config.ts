@@ -18,6 +18,8 @@ export function Language_Table(code: string): Record<string, string> {
     trimValues: false,
     parseTagValue: false,
     textNodeName: '#text',
+    // lupdate writes some characters as references (a no-break space as &#xa0;)
+    htmlEntities: true,
   });
   const text = (node: unknown): string =>
     node === undefined || node === null ? '' : typeof node === 'object' ? String((node as Record<string, unknown>)['#text'] ?? '') : String(node);

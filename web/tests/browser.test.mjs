@@ -336,6 +336,9 @@ describe("in the builder's language", () => {
 
   test('in German the captions and the report are German; back in English everything is as before', async () => {
     const de = JSON.parse(readFileSync(join(site, 'lang', 'de.json'), 'utf8'));
+    // the tables hold the characters the translations name, never their XML references
+    for (const code of ['de', 'fr', 'es'])
+      assert.doesNotMatch(readFileSync(join(site, 'lang', `${code}.json`), 'utf8'), /&#x?[0-9a-f]+;/i, code);
     writeFileSync(join(work, 'dart.vn'), samples[0].bytes);
     await Open_Sample('dart.vn');
     await page.click('#fly');
