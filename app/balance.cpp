@@ -112,7 +112,9 @@ namespace {
 // Fly?" reports, as the end of a sentence.
 std::string Reason(Flight_Problem problem) {
     std::string reason = Problem_Headline(problem == Flight_Problem::None ? Flight_Problem::Unusable_Values : problem);
-    if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+    const bool lower = Said(texts::Lower_Case_After_Colon) == texts::Lower_Case_After_Colon;
+    if (lower && !reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z')
+        reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
     if (!reason.empty() && reason.back() != '.') reason += texts::Note_End;
     return reason;
 }

@@ -68,6 +68,10 @@ inline constexpr std::string_view Note_End = ".";
 // the neutral point." %1 the figure, %2 the problem of "Will it Fly?" as the end of a sentence.
 inline constexpr std::string_view Fails_At_Mass = VANU_TEXT("Vanu", "At %1 it will not fly: %2");
 inline constexpr std::string_view Fails_At_Wing = VANU_TEXT("Vanu", "With the wing at %1 it will not fly: %2");
+// How a language starts the sentence after that colon: English, French and Spanish in lower case
+// ("…: the center of gravity …"); German, whose sentence after a colon starts in capitals
+// ("…: Der Schwerpunkt …"), translates this marker as "upper case after a colon".
+inline constexpr std::string_view Lower_Case_After_Colon = VANU_TEXT("Vanu", "lower case after a colon");
 // Between two sentences of a note.
 inline constexpr std::string_view Sentence_Gap = " ";
 

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Vanu Fuselage Plans</source>
-        <translation>Vanu : plan du fuselage</translation>
+        <translation>Vanu&#xa0;: plan du fuselage</translation>
     </message>
     <message>
         <source>Vanu Wing and Horizontal Stabilizer Plans</source>
-        <translation>Vanu : plan de l&apos;aile et du stabilisateur</translation>
+        <translation>Vanu&#xa0;: plan de l&apos;aile et du stabilisateur</translation>
     </message>
     <message>
         <source>Vanu Vertical Stabilizer Plans</source>
-        <translation>Vanu : plan de la dérive</translation>
+        <translation>Vanu&#xa0;: plan de la dérive</translation>
     </message>
     <message>
         <source>Mass at Nose = %1</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>%1:  Page %2</source>
-        <translation>%1 :  page %2</translation>
+        <translation>%1&#xa0;:  page %2</translation>
     </message>
     <message>
         <source>Front</source>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>Filename:      %1</source>
-        <translation>Fichier :       %1</translation>
+        <translation>Fichier&#xa0;:       %1</translation>
     </message>
     <message>
         <source>Configuration: %1</source>
-        <translation>Configuration : %1</translation>
+        <translation>Configuration&#xa0;: %1</translation>
     </message>
     <message>
         <source>Center of Gravity = %1</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Shown reduced: too large for this page even at 0.05 of full size. The full-size templates hold it at true size.</source>
-        <translation>Représenté réduit : trop grand pour cette page même à 0.05 de la grandeur nature. Les gabarits grandeur nature le donnent en vraie grandeur.</translation>
+        <translation>Représenté réduit&#xa0;: trop grand pour cette page même à 0.05 de la grandeur nature. Les gabarits grandeur nature le donnent en vraie grandeur.</translation>
     </message>
     <message>
         <source>Stabilizer</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>span %1, root chord %2, tip chord %3</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>balance band: static margin 0.15 to 0.05</source>
-        <translation>plage de centrage : marge statique 0.15 à 0.05</translation>
+        <translation>plage de centrage&#xa0;: marge statique 0.15 à 0.05</translation>
     </message>
     <message>
         <source>nose</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>Print at 100 % (no fit-to-page): this bar must measure 100 mm</source>
-        <translation>Imprimer à 100 % (sans ajuster) : cette barre doit mesurer 100 mm</translation>
+        <translation>Imprimer à 100 % (sans ajuster)&#xa0;: cette barre doit mesurer 100 mm</translation>
     </message>
     <message>
         <source>Print at 100 % (no fit-to-page): 100 mm above, 4 in below</source>
-        <translation>Imprimer à 100 % (sans ajuster) : 100 mm en haut, 4 in en bas</translation>
+        <translation>Imprimer à 100 % (sans ajuster)&#xa0;: 100 mm en haut, 4 in en bas</translation>
     </message>
     <message>
         <source>%1 of %2 × %3</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Full-size templates: %1</source>
-        <translation>Gabarits grandeur nature : %1</translation>
+        <translation>Gabarits grandeur nature&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 sheets of %2 portrait, %3 × %4</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Trim each sheet along its dashed line; lay it over its neighbour,</source>
-        <translation>Couper chaque feuille au trait tireté ; la poser sur sa voisine,</translation>
+        <translation>Couper chaque feuille au trait tireté&#xa0;; la poser sur sa voisine,</translation>
     </message>
     <message>
         <source>crosses on the crosses, and tape.</source>
@@ -217,15 +217,15 @@
     </message>
     <message>
         <source>%1 full-size templates</source>
-        <translation>%1 : gabarits grandeur nature</translation>
+        <translation>%1&#xa0;: gabarits grandeur nature</translation>
     </message>
     <message>
         <source>a margin of %1 mm is less than 3 mm: most printers cannot print that close to the edge, and what lies there is lost</source>
-        <translation>une marge de %1 mm est inférieure à 3 mm : la plupart des imprimantes n&apos;impriment pas si près du bord, et ce qui s&apos;y trouve est perdu</translation>
+        <translation>une marge de %1 mm est inférieure à 3 mm&#xa0;: la plupart des imprimantes n&apos;impriment pas si près du bord, et ce qui s&apos;y trouve est perdu</translation>
     </message>
     <message>
         <source>Unknown paper size: %1</source>
-        <translation>Format de papier inconnu : %1</translation>
+        <translation>Format de papier inconnu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The margin and the overlap must be sizes from 0 to %1 mm.</source>
@@ -237,15 +237,15 @@
     </message>
     <message>
         <source>The templates would take more than %1 sheets of %2; at most %3 can be made.</source>
-        <translation>Les gabarits prendraient plus de %1 feuilles %2 ; au plus %3 sont possibles.</translation>
+        <translation>Les gabarits prendraient plus de %1 feuilles %2&#xa0;; au plus %3 sont possibles.</translation>
     </message>
     <message>
         <source>The templates would take %1 sheets of %2; at most %3 can be made.</source>
-        <translation>Les gabarits prendraient %1 feuilles %2 ; au plus %3 sont possibles.</translation>
+        <translation>Les gabarits prendraient %1 feuilles %2&#xa0;; au plus %3 sont possibles.</translation>
     </message>
     <message>
         <source>The paper %1 less margins of %2 mm has no room for the templates: each sheet needs %3 mm by %4 mm inside its margins, and more than the overlap of %5 mm.</source>
-        <translation>Le papier %1, moins des marges de %2 mm, n&apos;a pas de place pour les gabarits : chaque feuille demande %3 mm sur %4 mm dans ses marges, et plus que le recouvrement de %5 mm.</translation>
+        <translation>Le papier %1, moins des marges de %2 mm, n&apos;a pas de place pour les gabarits&#xa0;: chaque feuille demande %3 mm sur %4 mm dans ses marges, et plus que le recouvrement de %5 mm.</translation>
     </message>
     <message>
         <source>The PDF of the templates could not be made.</source>
@@ -265,15 +265,15 @@
     </message>
     <message>
         <source>%1 %2, %3 %4: %5, static margin %6</source>
-        <translation>%1 %2, %3 %4 : %5, marge statique %6</translation>
+        <translation>%1 %2, %3 %4&#xa0;: %5, marge statique %6</translation>
     </message>
     <message>
         <source>%1 %2, %3 %4: %5 (the analysis ended before the static margin)</source>
-        <translation>%1 %2, %3 %4 : %5 (l&apos;analyse s&apos;est arrêtée avant la marge statique)</translation>
+        <translation>%1 %2, %3 %4&#xa0;: %5 (l&apos;analyse s&apos;est arrêtée avant la marge statique)</translation>
     </message>
     <message>
         <source>a margin of %1 in is less than 3 mm (0.12 in): most printers cannot print that close to the edge, and what lies there is lost</source>
-        <translation>une marge de %1 in est inférieure à 3 mm (0.12 in) : la plupart des imprimantes n&apos;impriment pas si près du bord, et ce qui s&apos;y trouve est perdu</translation>
+        <translation>une marge de %1 in est inférieure à 3 mm (0.12 in)&#xa0;: la plupart des imprimantes n&apos;impriment pas si près du bord, et ce qui s&apos;y trouve est perdu</translation>
     </message>
 </context>
 </TS>

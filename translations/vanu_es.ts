@@ -2186,5 +2186,9 @@
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer: %1</translation>
     </message>
+    <message>
+        <source>lower case after a colon</source>
+        <translation>lower case after a colon</translation>
+    </message>
 </context>
 </TS>

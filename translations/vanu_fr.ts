@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>&amp;Static margin of the mean chord:</source>
-        <translation>Marge &amp;statique de la corde moyenne :</translation>
+        <translation>Marge &amp;statique de la corde moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>(the band: 0.05 to 0.15)</source>
-        <translation>(la plage : 0.05 à 0.15)</translation>
+        <translation>(la plage&#xa0;: 0.05 à 0.15)</translation>
     </message>
     <message>
         <source>Glide speed at a stabilizer &amp;incidence of</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>none: no lift in trim</source>
-        <translation>aucune : pas de portance à l&apos;équilibre</translation>
+        <translation>aucune&#xa0;: pas de portance à l&apos;équilibre</translation>
     </message>
     <message>
         <source> km/h</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Will it Fly? and every other figure here go by the two-surface formula; the vortex lattice is a second opinion.</source>
-        <translation>« Va-t-il voler ? » et tous les autres chiffres ici suivent la formule à deux surfaces ; la méthode des tourbillons est un second avis.</translation>
+        <translation>«&#xa0;Va-t-il voler&#xa0;?&#xa0;» et tous les autres chiffres ici suivent la formule à deux surfaces&#xa0;; la méthode des tourbillons est un second avis.</translation>
     </message>
     <message>
         <source>computing...</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>cannot be computed: </source>
-        <translation type="vanished">ne peut pas être calculé : </translation>
+        <translation type="vanished">ne peut pas être calculé&#xa0;: </translation>
     </message>
     <message>
         <source>the lattice gave no finite figure</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Extrapolated from three lattices (strips on each half by elements along the chord): </source>
-        <translation type="vanished">Extrapolé de trois grilles (bandes par demi-aile sur éléments le long de la corde) : </translation>
+        <translation type="vanished">Extrapolé de trois grilles (bandes par demi-aile sur éléments le long de la corde)&#xa0;: </translation>
     </message>
     <message>
         <source> by </source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>; </source>
-        <translation type="vanished"> ; </translation>
+        <translation type="vanished">&#xa0;; </translation>
     </message>
     <message>
         <source>.</source>
@@ -160,15 +160,15 @@
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; reads as %3.</source>
-        <translation>%1 doit être un nombre supérieur à 0 ; « %2 » est lu comme %3.</translation>
+        <translation>%1 doit être un nombre supérieur à 0&#xa0;; «&#xa0;%2&#xa0;» est lu comme %3.</translation>
     </message>
     <message>
         <source>%1 must be a number greater than 0 and at most 3.4E+38; &quot;%2&quot; is larger.</source>
-        <translation>%1 doit être un nombre supérieur à 0 et au plus 3.4E+38 ; « %2 » est plus grand.</translation>
+        <translation>%1 doit être un nombre supérieur à 0 et au plus 3.4E+38&#xa0;; «&#xa0;%2&#xa0;» est plus grand.</translation>
     </message>
     <message>
         <source>%1 must be a number greater than 0; &quot;%2&quot; is too small to keep (it would be kept as 0).</source>
-        <translation>%1 doit être un nombre supérieur à 0 ; « %2 » est trop petit pour être gardé (il deviendrait 0).</translation>
+        <translation>%1 doit être un nombre supérieur à 0&#xa0;; «&#xa0;%2&#xa0;» est trop petit pour être gardé (il deviendrait 0).</translation>
     </message>
     <message>
         <source> Esc leaves the configuration as it was.</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>Will it Fly?</source>
-        <translation>Va-t-il voler ?</translation>
+        <translation>Va-t-il voler&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Balance...</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>The manual is not installed. It was looked for in:</source>
-        <translation>Le manuel n&apos;est pas installé. Il a été cherché dans :</translation>
+        <translation>Le manuel n&apos;est pas installé. Il a été cherché dans&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -492,19 +492,19 @@
     </message>
     <message>
         <source>&amp;Across:</source>
-        <translation>&amp;Horizontal :</translation>
+        <translation>&amp;Horizontal&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Up:</source>
-        <translation>&amp;Vertical :</translation>
+        <translation>&amp;Vertical&#xa0;:</translation>
     </message>
     <message>
         <source>Point at a cell for its verdict; click it (or choose it with the arrow keys and press Return) to move the design there.</source>
-        <translation>Pointez sur une case pour voir son verdict ; cliquez dessus (ou choisissez-la avec les flèches et appuyez sur Entrée) pour y placer le modèle.</translation>
+        <translation>Pointez sur une case pour voir son verdict&#xa0;; cliquez dessus (ou choisissez-la avec les flèches et appuyez sur Entrée) pour y placer le modèle.</translation>
     </message>
     <message>
         <source> cannot be set: the sweep type computes it.</source>
-        <translation type="vanished"> ne peut pas être réglé : le type de flèche le calcule.</translation>
+        <translation type="vanished"> ne peut pas être réglé&#xa0;: le type de flèche le calcule.</translation>
     </message>
     <message>
         <source>Flyability map</source>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>: </source>
-        <translation> : </translation>
+        <translation>&#xa0;: </translation>
     </message>
     <message>
         <source>Open a Different Configuration</source>
@@ -532,15 +532,15 @@
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation>&amp;Papier :</translation>
+        <translation>&amp;Papier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Overlap:</source>
-        <translation>&amp;Recouvrement :</translation>
+        <translation>&amp;Recouvrement&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Margin:</source>
-        <translation>&amp;Marge :</translation>
+        <translation>&amp;Marge&#xa0;:</translation>
     </message>
     <message>
         <source>The printer&apos;s paper (%1)</source>
@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Designs and evaluates small hand-launched gliders cut from a sheet of balsa and a balsa fuselage stick: mass and balance, stability, trim and stall, and full-size building plans.</source>
-        <translation>Conçoit et évalue de petits planeurs lancés à la main, découpés dans une planche de balsa avec une baguette de balsa pour fuselage : masse et centrage, stabilité, équilibre et décrochage, et plans de construction grandeur nature.</translation>
+        <translation>Conçoit et évalue de petits planeurs lancés à la main, découpés dans une planche de balsa avec une baguette de balsa pour fuselage&#xa0;: masse et centrage, stabilité, équilibre et décrochage, et plans de construction grandeur nature.</translation>
     </message>
     <message>
         <source>Throw It</source>
@@ -576,15 +576,15 @@
     </message>
     <message>
         <source>Launch &amp;angle:</source>
-        <translation>&amp;Angle de lancer :</translation>
+        <translation>&amp;Angle de lancer&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Speed:</source>
-        <translation>&amp;Vitesse :</translation>
+        <translation>&amp;Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Height:</source>
-        <translation>&amp;Hauteur :</translation>
+        <translation>&amp;Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source> m</source>
@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>&amp;Replay at:</source>
-        <translation>&amp;Rejouer à :</translation>
+        <translation>&amp;Rejouer à&#xa0;:</translation>
     </message>
     <message>
         <source>real time</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Do you really want to leave the nest?</source>
-        <translation>Voulez-vous vraiment quitter le nid ?</translation>
+        <translation>Voulez-vous vraiment quitter le nid&#xa0;?</translation>
     </message>
     <message>
         <source>Your glider must be flyable before you can print plans.</source>
@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>All unsaved data will be lost!</source>
-        <translation>Toutes les données non enregistrées seront perdues !</translation>
+        <translation>Toutes les données non enregistrées seront perdues&#xa0;!</translation>
     </message>
     <message>
         <source>Not Flyable</source>
@@ -848,19 +848,19 @@
     </message>
     <message>
         <source>Plans Saved: </source>
-        <translation type="vanished">Plans enregistrés : </translation>
+        <translation type="vanished">Plans enregistrés&#xa0;: </translation>
     </message>
     <message>
         <source>Templates Saved: </source>
-        <translation type="vanished">Gabarits enregistrés : </translation>
+        <translation type="vanished">Gabarits enregistrés&#xa0;: </translation>
     </message>
     <message>
         <source>Outlines Saved: </source>
-        <translation type="vanished">Contours enregistrés : </translation>
+        <translation type="vanished">Contours enregistrés&#xa0;: </translation>
     </message>
     <message>
         <source>Exported for AVL / XFLR5: </source>
-        <translation type="vanished">Exporté pour AVL / XFLR5 : </translation>
+        <translation type="vanished">Exporté pour AVL / XFLR5&#xa0;: </translation>
     </message>
     <message>
         <source>Press Return to accept changes or Escape to throw out changes</source>
@@ -880,7 +880,7 @@
     </message>
     <message>
         <source>Save the plans as a PDF file instead?</source>
-        <translation>Enregistrer plutôt les plans en fichier PDF ?</translation>
+        <translation>Enregistrer plutôt les plans en fichier PDF&#xa0;?</translation>
     </message>
     <message>
         <source>Save Plans As PDF...</source>
@@ -888,7 +888,7 @@
     </message>
     <message>
         <source>The plans could not be saved:</source>
-        <translation>Les plans n&apos;ont pas pu être enregistrés :</translation>
+        <translation>Les plans n&apos;ont pas pu être enregistrés&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the mass of the entire wing piece of wood, in ounces.  This calculation uses the currently entered span, width, and thickness.</source>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>%1:</source>
-        <translation>%1 :</translation>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>Glider CG</source>
@@ -1164,15 +1164,15 @@
     </message>
     <message>
         <source>It will fly!</source>
-        <translation>Il va voler !</translation>
+        <translation>Il va voler&#xa0;!</translation>
     </message>
     <message>
         <source>You should:</source>
-        <translation>Vous devriez :</translation>
+        <translation>Vous devriez&#xa0;:</translation>
     </message>
     <message>
         <source>You may:</source>
-        <translation>Vous pouvez :</translation>
+        <translation>Vous pouvez&#xa0;:</translation>
     </message>
     <message>
         <source>The vertical tail is incorrectly placed or sized.</source>
@@ -1324,7 +1324,7 @@
     </message>
     <message>
         <source>(The glider has no stability, so no stabilizer angle will trim it.)</source>
-        <translation>(Le planeur n&apos;a aucune stabilité : aucun calage du stabilisateur ne l&apos;équilibre.)</translation>
+        <translation>(Le planeur n&apos;a aucune stabilité&#xa0;: aucun calage du stabilisateur ne l&apos;équilibre.)</translation>
     </message>
     <message>
         <source>The design makes no lift at its stall angle.</source>
@@ -1368,43 +1368,43 @@
     </message>
     <message>
         <source>Vanu Evaluation Number: </source>
-        <translation>Note d&apos;évaluation Vanu : </translation>
+        <translation>Note d&apos;évaluation Vanu&#xa0;: </translation>
     </message>
     <message>
         <source>Fuselage Length: </source>
-        <translation>Longueur du fuselage : </translation>
+        <translation>Longueur du fuselage&#xa0;: </translation>
     </message>
     <message>
         <source>Wing Location: </source>
-        <translation>Position de l&apos;aile : </translation>
+        <translation>Position de l&apos;aile&#xa0;: </translation>
     </message>
     <message>
         <source>Stabilizer Location: </source>
-        <translation>Position du stabilisateur : </translation>
+        <translation>Position du stabilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Vertical Tail Location: </source>
-        <translation>Position de la dérive : </translation>
+        <translation>Position de la dérive&#xa0;: </translation>
     </message>
     <message>
         <source>Mass at Nose: </source>
-        <translation>Lest de nez : </translation>
+        <translation>Lest de nez&#xa0;: </translation>
     </message>
     <message>
         <source>Center of Gravity Location: </source>
-        <translation>Position du centre de gravité : </translation>
+        <translation>Position du centre de gravité&#xa0;: </translation>
     </message>
     <message>
         <source>Neutral Point Location: </source>
-        <translation>Position du foyer : </translation>
+        <translation>Position du foyer&#xa0;: </translation>
     </message>
     <message>
         <source>ESTIMATED Mass: </source>
-        <translation>Masse ESTIMÉE : </translation>
+        <translation>Masse ESTIMÉE&#xa0;: </translation>
     </message>
     <message>
         <source>Throwing Velocity: </source>
-        <translation>Vitesse de lancer : </translation>
+        <translation>Vitesse de lancer&#xa0;: </translation>
     </message>
     <message>
         <source> km/hr</source>
@@ -1412,11 +1412,11 @@
     </message>
     <message>
         <source>Flight Angle of Attack: </source>
-        <translation>Incidence de vol : </translation>
+        <translation>Incidence de vol&#xa0;: </translation>
     </message>
     <message>
         <source>Stabilizer Incidence Angle: </source>
-        <translation>Calage du stabilisateur : </translation>
+        <translation>Calage du stabilisateur&#xa0;: </translation>
     </message>
     <message>
         <source> degrees (positive upward)</source>
@@ -1424,15 +1424,15 @@
     </message>
     <message>
         <source>ESTIMATED Stall Angle: </source>
-        <translation>Angle de décrochage ESTIMÉ : </translation>
+        <translation>Angle de décrochage ESTIMÉ&#xa0;: </translation>
     </message>
     <message>
         <source>ESTIMATED Stall Velocity: </source>
-        <translation>Vitesse de décrochage ESTIMÉE : </translation>
+        <translation>Vitesse de décrochage ESTIMÉE&#xa0;: </translation>
     </message>
     <message>
         <source>ESTIMATED Glide Angle: </source>
-        <translation>Angle de plané ESTIMÉ : </translation>
+        <translation>Angle de plané ESTIMÉ&#xa0;: </translation>
     </message>
     <message>
         <source> degrees (positive downward)</source>
@@ -1440,39 +1440,39 @@
     </message>
     <message>
         <source>ESTIMATED CDo: </source>
-        <translation>CDo ESTIMÉ : </translation>
+        <translation>CDo ESTIMÉ&#xa0;: </translation>
     </message>
     <message>
         <source>Wing Span: </source>
-        <translation>Envergure de l&apos;aile : </translation>
+        <translation>Envergure de l&apos;aile&#xa0;: </translation>
     </message>
     <message>
         <source>Wing Root Chord: </source>
-        <translation>Corde à l&apos;emplanture de l&apos;aile : </translation>
+        <translation>Corde à l&apos;emplanture de l&apos;aile&#xa0;: </translation>
     </message>
     <message>
         <source>Wing Taper Ratio: </source>
-        <translation>Effilement de l&apos;aile : </translation>
+        <translation>Effilement de l&apos;aile&#xa0;: </translation>
     </message>
     <message>
         <source>Wing Tip Chord: </source>
-        <translation>Corde au saumon de l&apos;aile : </translation>
+        <translation>Corde au saumon de l&apos;aile&#xa0;: </translation>
     </message>
     <message>
         <source>Wing Tip Sweep Distance: </source>
-        <translation>Flèche au saumon de l&apos;aile : </translation>
+        <translation>Flèche au saumon de l&apos;aile&#xa0;: </translation>
     </message>
     <message>
         <source>Wing Leading Edge Sweep Angle: </source>
-        <translation>Flèche du bord d&apos;attaque de l&apos;aile : </translation>
+        <translation>Flèche du bord d&apos;attaque de l&apos;aile&#xa0;: </translation>
     </message>
     <message>
         <source>Wing Aspect Ratio: </source>
-        <translation>Allongement de l&apos;aile : </translation>
+        <translation>Allongement de l&apos;aile&#xa0;: </translation>
     </message>
     <message>
         <source>CL,alpha: </source>
-        <translation>CL,alpha : </translation>
+        <translation>CL,alpha&#xa0;: </translation>
     </message>
     <message>
         <source> 1/radian</source>
@@ -1480,55 +1480,55 @@
     </message>
     <message>
         <source>Stabilizer Span: </source>
-        <translation>Envergure du stabilisateur : </translation>
+        <translation>Envergure du stabilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Stabilizer Root Chord: </source>
-        <translation>Corde à l&apos;emplanture du stabilisateur : </translation>
+        <translation>Corde à l&apos;emplanture du stabilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Stabilizer Taper Ratio: </source>
-        <translation>Effilement du stabilisateur : </translation>
+        <translation>Effilement du stabilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Stabilizer Tip Chord: </source>
-        <translation>Corde au saumon du stabilisateur : </translation>
+        <translation>Corde au saumon du stabilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Stabilizer Tip Sweep Distance: </source>
-        <translation>Flèche au saumon du stabilisateur : </translation>
+        <translation>Flèche au saumon du stabilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Stabilizer Leading Edge Sweep Angle: </source>
-        <translation>Flèche du bord d&apos;attaque du stabilisateur : </translation>
+        <translation>Flèche du bord d&apos;attaque du stabilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Stabilizer Aspect Ratio: </source>
-        <translation>Allongement du stabilisateur : </translation>
+        <translation>Allongement du stabilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>Vertical Tail Height: </source>
-        <translation>Hauteur de la dérive : </translation>
+        <translation>Hauteur de la dérive&#xa0;: </translation>
     </message>
     <message>
         <source>Vertical Tail Root Chord: </source>
-        <translation>Corde à l&apos;emplanture de la dérive : </translation>
+        <translation>Corde à l&apos;emplanture de la dérive&#xa0;: </translation>
     </message>
     <message>
         <source>Vertical Tail Taper Ratio: </source>
-        <translation>Effilement de la dérive : </translation>
+        <translation>Effilement de la dérive&#xa0;: </translation>
     </message>
     <message>
         <source>Vertical Tail Tip Chord: </source>
-        <translation>Corde au saumon de la dérive : </translation>
+        <translation>Corde au saumon de la dérive&#xa0;: </translation>
     </message>
     <message>
         <source>Vertical Tail Tip Sweep Distance: </source>
-        <translation>Flèche au saumon de la dérive : </translation>
+        <translation>Flèche au saumon de la dérive&#xa0;: </translation>
     </message>
     <message>
         <source>Vertical Tail Leading Edge Sweep Angle: </source>
-        <translation>Flèche du bord d&apos;attaque de la dérive : </translation>
+        <translation>Flèche du bord d&apos;attaque de la dérive&#xa0;: </translation>
     </message>
     <message>
         <source>No default printer is set up.</source>
@@ -1560,11 +1560,11 @@
     </message>
     <message>
         <source>The printer %1 takes no jobs: %2</source>
-        <translation>L&apos;imprimante %1 n&apos;accepte aucune tâche : %2</translation>
+        <translation>L&apos;imprimante %1 n&apos;accepte aucune tâche&#xa0;: %2</translation>
     </message>
     <message>
         <source>The print system could not be asked about the job on %1: %2 could not be loaded.</source>
-        <translation>Le système d&apos;impression n&apos;a pas pu être interrogé sur la tâche sur %1 : %2 n&apos;a pas pu être chargé.</translation>
+        <translation>Le système d&apos;impression n&apos;a pas pu être interrogé sur la tâche sur %1&#xa0;: %2 n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>The print system aborted the job on %1.</source>
@@ -1572,7 +1572,7 @@
     </message>
     <message>
         <source>The print system aborted the job on %1: %2</source>
-        <translation>Le système d&apos;impression a interrompu la tâche sur %1 : %2</translation>
+        <translation>Le système d&apos;impression a interrompu la tâche sur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The print system cancelled the job on %1.</source>
@@ -1580,11 +1580,11 @@
     </message>
     <message>
         <source>The print system cancelled the job on %1: %2</source>
-        <translation>Le système d&apos;impression a annulé la tâche sur %1 : %2</translation>
+        <translation>Le système d&apos;impression a annulé la tâche sur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The print system did not take the job on %1: %2</source>
-        <translation>Le système d&apos;impression n&apos;a pas accepté la tâche sur %1 : %2</translation>
+        <translation>Le système d&apos;impression n&apos;a pas accepté la tâche sur %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>refused</source>
@@ -1600,7 +1600,7 @@
     </message>
     <message>
         <source>The full-size templates take %1 sheets. Print them all?</source>
-        <translation>Les gabarits grandeur nature prennent %1 feuilles. Les imprimer toutes ?</translation>
+        <translation>Les gabarits grandeur nature prennent %1 feuilles. Les imprimer toutes&#xa0;?</translation>
     </message>
     <message>
         <source>The templates could not be printed.</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>Save the templates as a PDF file instead?</source>
-        <translation>Enregistrer plutôt les gabarits en fichier PDF ?</translation>
+        <translation>Enregistrer plutôt les gabarits en fichier PDF&#xa0;?</translation>
     </message>
     <message>
         <source>Save Templates As PDF...</source>
@@ -1616,7 +1616,7 @@
     </message>
     <message>
         <source>The templates could not be saved:</source>
-        <translation>Les gabarits n&apos;ont pas pu être enregistrés :</translation>
+        <translation>Les gabarits n&apos;ont pas pu être enregistrés&#xa0;:</translation>
     </message>
     <message>
         <source>Export Outlines</source>
@@ -1624,7 +1624,7 @@
     </message>
     <message>
         <source>The outlines could not be exported:</source>
-        <translation>Les contours n&apos;ont pas pu être exportés :</translation>
+        <translation>Les contours n&apos;ont pas pu être exportés&#xa0;:</translation>
     </message>
     <message>
         <source>Export for AVL / XFLR5</source>
@@ -1632,11 +1632,11 @@
     </message>
     <message>
         <source>The design could not be exported:</source>
-        <translation>Le modèle n&apos;a pas pu être exporté :</translation>
+        <translation>Le modèle n&apos;a pas pu être exporté&#xa0;:</translation>
     </message>
     <message>
         <source>%1 cannot be set: the sweep type computes it.</source>
-        <translation>%1 : non réglable, le type de flèche en fixe la valeur.</translation>
+        <translation>%1&#xa0;: non réglable, le type de flèche en fixe la valeur.</translation>
     </message>
     <message>
         <source>none</source>
@@ -1680,31 +1680,31 @@
     </message>
     <message>
         <source>none: the stabilizer would have to be set at %1 degrees, more than the 5 degrees either way it can be</source>
-        <translation>aucun : il faudrait caler le stabilisateur à %1 degrés, plus que les 5 degrés possibles dans chaque sens</translation>
+        <translation>aucun&#xa0;: il faudrait caler le stabilisateur à %1 degrés, plus que les 5 degrés possibles dans chaque sens</translation>
     </message>
     <message>
         <source>%1 degrees each panel; one-piece wing: raise each tip %2 over the center</source>
-        <translation>%1 degrés par demi-aile ; aile d&apos;une pièce : saumons %2 plus hauts que le centre</translation>
+        <translation>%1 degrés par demi-aile&#xa0;; aile d&apos;une pièce&#xa0;: saumons %2 plus hauts que le centre</translation>
     </message>
     <message>
         <source>none: the vertical tail is not behind the center of gravity</source>
-        <translation>aucun : la dérive n&apos;est pas en arrière du centre de gravité</translation>
+        <translation>aucun&#xa0;: la dérive n&apos;est pas en arrière du centre de gravité</translation>
     </message>
     <message>
         <source>No nose mass gives this margin: it jumps past it where the stabilizer passes the center of gravity.</source>
-        <translation>Aucun lest de nez ne donne cette marge : elle saute par-dessus là où le stabilisateur passe le centre de gravité.</translation>
+        <translation>Aucun lest de nez ne donne cette marge&#xa0;: elle saute par-dessus là où le stabilisateur passe le centre de gravité.</translation>
     </message>
     <message>
         <source>No nose mass gives this margin: the center of gravity would have to lie ahead of the nose.</source>
-        <translation>Aucun lest de nez ne donne cette marge : le centre de gravité devrait être en avant du nez.</translation>
+        <translation>Aucun lest de nez ne donne cette marge&#xa0;: le centre de gravité devrait être en avant du nez.</translation>
     </message>
     <message>
         <source>Even without nose mass the static margin is larger than this: %1.</source>
-        <translation>Même sans lest de nez, la marge statique est plus grande : %1.</translation>
+        <translation>Même sans lest de nez, la marge statique est plus grande&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Even the largest nose mass (%1) gives a smaller static margin than this: %2.</source>
-        <translation>Même le plus grand lest de nez (%1) donne une marge statique plus petite : %2.</translation>
+        <translation>Même le plus grand lest de nez (%1) donne une marge statique plus petite&#xa0;: %2.</translation>
     </message>
     <message>
         <source>move the wing forward to %1 at a nose mass of %2</source>
@@ -1728,11 +1728,11 @@
     </message>
     <message>
         <source>At %1 it will not fly: %2</source>
-        <translation>Avec %1, il ne volera pas : %2</translation>
+        <translation>Avec %1, il ne volera pas&#xa0;: %2</translation>
     </message>
     <message>
         <source>With the wing at %1 it will not fly: %2</source>
-        <translation>Avec l&apos;aile à %1, il ne volera pas : %2</translation>
+        <translation>Avec l&apos;aile à %1, il ne volera pas&#xa0;: %2</translation>
     </message>
     <message>
         <source>CG 0.05–0.15</source>
@@ -1740,7 +1740,7 @@
     </message>
     <message>
         <source>It already flies: its static margin of %1 lies inside the band %2 to %3.</source>
-        <translation>Il vole déjà : sa marge statique de %1 est dans la plage %2 à %3.</translation>
+        <translation>Il vole déjà&#xa0;: sa marge statique de %1 est dans la plage %2 à %3.</translation>
     </message>
     <message>
         <source>It flies, but its static margin of %1 lies outside the band %2 to %3.</source>
@@ -1748,15 +1748,15 @@
     </message>
     <message>
         <source>It does not fly: %1</source>
-        <translation>Il ne vole pas : %1</translation>
+        <translation>Il ne vole pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>No change of up to %1 bar makes it fly; the nearest design found: %2</source>
-        <translation>Aucun changement d&apos;au plus %1 barre ne le fait voler ; le modèle le plus proche trouvé : %2</translation>
+        <translation>Aucun changement d&apos;au plus %1 barre ne le fait voler&#xa0;; le modèle le plus proche trouvé&#xa0;: %2</translation>
     </message>
     <message>
         <source>No change of up to %1 bars makes it fly; the nearest design found: %2</source>
-        <translation>Aucun changement d&apos;au plus %1 barres ne le fait voler ; le modèle le plus proche trouvé : %2</translation>
+        <translation>Aucun changement d&apos;au plus %1 barres ne le fait voler&#xa0;; le modèle le plus proche trouvé&#xa0;: %2</translation>
     </message>
     <message>
         <source>It flies, but its static margin stays outside the band.</source>
@@ -1772,7 +1772,7 @@
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation>%1 : %2 → %3</translation>
+        <translation>%1&#xa0;: %2 → %3</translation>
     </message>
     <message>
         <source>static margin %1, evaluation number %2, glide angle %3 degrees</source>
@@ -1808,19 +1808,19 @@
     </message>
     <message>
         <source>A steady glide: it settles on its glide path</source>
-        <translation>Un plané stable : il se stabilise sur sa trajectoire de plané</translation>
+        <translation>Un plané stable&#xa0;: il se stabilise sur sa trajectoire de plané</translation>
     </message>
     <message>
         <source>A gentle phugoid: it swings slowly up and down about its glide path</source>
-        <translation>Une phugoïde douce : il ondule lentement autour de sa trajectoire de plané</translation>
+        <translation>Une phugoïde douce&#xa0;: il ondule lentement autour de sa trajectoire de plané</translation>
     </message>
     <message>
         <source>It climbs and stalls: a surface passes its stall angle</source>
-        <translation>Il monte et décroche : une surface dépasse son angle de décrochage</translation>
+        <translation>Il monte et décroche&#xa0;: une surface dépasse son angle de décrochage</translation>
     </message>
     <message>
         <source>It pitches away: its pitch runs off, doubling every %1 s,</source>
-        <translation>Il part en tangage : son assiette diverge et double toutes les %1 s,</translation>
+        <translation>Il part en tangage&#xa0;: son assiette diverge et double toutes les %1 s,</translation>
     </message>
     <message>
         <source>%1 and lands %2 m away after %3 s.</source>
@@ -1840,27 +1840,27 @@
     </message>
     <message>
         <source>No flight: %1.</source>
-        <translation>Pas de vol : %1.</translation>
+        <translation>Pas de vol&#xa0;: %1.</translation>
     </message>
     <message>
         <source>no steady glide was found for this design: the glide and its modes have no figures.</source>
-        <translation>aucun plané stable trouvé pour ce modèle : le plané et ses modes n&apos;ont pas de chiffres.</translation>
+        <translation>aucun plané stable trouvé pour ce modèle&#xa0;: le plané et ses modes n&apos;ont pas de chiffres.</translation>
     </message>
     <message>
         <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the flight simulation finds it pitches away (a root of +%2 per second).</source>
-        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la simulation de vol le voit partir en tangage (une racine de +%2 par seconde).</translation>
+        <translation>«&#xa0;Va-t-il voler&#xa0;?&#xa0;» dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la simulation de vol le voit partir en tangage (une racine de +%2 par seconde).</translation>
     </message>
     <message>
         <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the vortex lattice gives a static margin of %3.</source>
-        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la méthode des tourbillons donne une marge statique de %3.</translation>
+        <translation>«&#xa0;Va-t-il voler&#xa0;?&#xa0;» dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la méthode des tourbillons donne une marge statique de %3.</translation>
     </message>
     <message>
         <source>&quot;Will it Fly?&quot; says it will fly, with a static margin of %1 by the two-surface formula, but the flight simulation finds it pitches away (a root of +%2 per second) and the vortex lattice gives a static margin of %3.</source>
-        <translation>« Va-t-il voler ? » dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la simulation de vol le voit partir en tangage (une racine de +%2 par seconde) et la méthode des tourbillons donne une marge statique de %3.</translation>
+        <translation>«&#xa0;Va-t-il voler&#xa0;?&#xa0;» dit qu&apos;il vole, avec une marge statique de %1 par la formule à deux surfaces, mais la simulation de vol le voit partir en tangage (une racine de +%2 par seconde) et la méthode des tourbillons donne une marge statique de %3.</translation>
     </message>
     <message>
         <source>For a canard &quot;Will it Fly?&quot; reckons the glide with the canard counted as a tail (nine tenths of its lift, in the wing&apos;s downwash) and gives a glide angle of %1 degrees; the flight simulation flies the canard in free air.</source>
-        <translation>Pour un canard, « Va-t-il voler ? » calcule le plané en comptant le canard comme un stabilisateur arrière (neuf dixièmes de sa portance, dans la déflexion de l&apos;aile) et donne un angle de plané de %1 degrés ; la simulation de vol fait voler le canard en air libre.</translation>
+        <translation>Pour un canard, «&#xa0;Va-t-il voler&#xa0;?&#xa0;» calcule le plané en comptant le canard comme un stabilisateur arrière (neuf dixièmes de sa portance, dans la déflexion de l&apos;aile) et donne un angle de plané de %1 degrés&#xa0;; la simulation de vol fait voler le canard en air libre.</translation>
     </message>
     <message>
         <source>path</source>
@@ -1924,15 +1924,15 @@
     </message>
     <message>
         <source>Balance: CG behind the NP, or no lift</source>
-        <translation>Centrage : CG derrière le foyer, ou sans portance</translation>
+        <translation>Centrage&#xa0;: CG derrière le foyer, ou sans portance</translation>
     </message>
     <message>
         <source>Trim: stabilizer angle over 5°</source>
-        <translation>Équilibre : calage au-delà de 5°</translation>
+        <translation>Équilibre&#xa0;: calage au-delà de 5°</translation>
     </message>
     <message>
         <source>Stall: flies too near the stall</source>
-        <translation>Décrochage : vole trop près du décrochage</translation>
+        <translation>Décrochage&#xa0;: vole trop près du décrochage</translation>
     </message>
     <message>
         <source>Tail volume too small</source>
@@ -1940,7 +1940,7 @@
     </message>
     <message>
         <source>No analysis: no mass, lift or drag</source>
-        <translation>Pas d&apos;analyse : ni masse, ni portance, ni traînée</translation>
+        <translation>Pas d&apos;analyse&#xa0;: ni masse, ni portance, ni traînée</translation>
     </message>
     <message>
         <source>the glider has no mass</source>
@@ -1960,19 +1960,19 @@
     </message>
     <message>
         <source>Plans Saved: %1</source>
-        <translation>Plans enregistrés : %1</translation>
+        <translation>Plans enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Templates Saved: %1</source>
-        <translation>Gabarits enregistrés : %1</translation>
+        <translation>Gabarits enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Outlines Saved: %1</source>
-        <translation>Contours enregistrés : %1</translation>
+        <translation>Contours enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exported for AVL / XFLR5: %1</source>
-        <translation>Exporté pour AVL / XFLR5 : %1</translation>
+        <translation>Exporté pour AVL / XFLR5&#xa0;: %1</translation>
     </message>
     <message>
         <source>the file ends before the value of this line</source>
@@ -1988,7 +1988,7 @@
     </message>
     <message>
         <source>Error # %1 occurred: %2</source>
-        <translation>L&apos;erreur n° %1 s&apos;est produite : %2</translation>
+        <translation>L&apos;erreur n° %1 s&apos;est produite&#xa0;: %2</translation>
     </message>
     <message>
         <source>Overflow</source>
@@ -2036,27 +2036,27 @@
     </message>
     <message>
         <source>%1: &quot;%2&quot;</source>
-        <translation>%1 : « %2 »</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1: could not write &quot;%2&quot;</source>
-        <translation>%1 : impossible d&apos;écrire « %2 »</translation>
+        <translation>%1&#xa0;: impossible d&apos;écrire «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 in &quot;%2&quot;: the file is too large (more than %3 bytes)</source>
-        <translation>%1 dans « %2 » : le fichier est trop grand (plus de %3 octets)</translation>
+        <translation>%1 dans «&#xa0;%2&#xa0;»&#xa0;: le fichier est trop grand (plus de %3 octets)</translation>
     </message>
     <message>
         <source>%1 in &quot;%2&quot;, line %3: the file holds a character that is not text (code %4)</source>
-        <translation>%1 dans « %2 », ligne %3 : le fichier contient un caractère qui n&apos;est pas du texte (code %4)</translation>
+        <translation>%1 dans «&#xa0;%2&#xa0;», ligne %3&#xa0;: le fichier contient un caractère qui n&apos;est pas du texte (code %4)</translation>
     </message>
     <message>
         <source>%1 in &quot;%2&quot;, line %3: %4</source>
-        <translation>%1 dans « %2 », ligne %3 : %4</translation>
+        <translation>%1 dans «&#xa0;%2&#xa0;», ligne %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1 in &quot;%2&quot;, line %3 (&quot;%4&quot;): %5</source>
-        <translation>%1 dans « %2 », ligne %3 (« %4 ») : %5</translation>
+        <translation>%1 dans «&#xa0;%2&#xa0;», ligne %3 («&#xa0;%4&#xa0;»)&#xa0;: %5</translation>
     </message>
     <message>
         <source>the text has no closing quote</source>
@@ -2088,11 +2088,11 @@
     </message>
     <message>
         <source>cannot be computed: %1</source>
-        <translation>ne peut pas être calculé : %1</translation>
+        <translation>ne peut pas être calculé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Extrapolated from three lattices (strips on each half by elements along the chord): %1 by %2 gives %3; %4 by %5 gives %6; %7 by %8 gives %9.</source>
-        <translation>Extrapolé de trois grilles (bandes par demi-aile sur éléments le long de la corde) : %1 sur %2 donne %3 ; %4 sur %5 donne %6 ; %7 sur %8 donne %9.</translation>
+        <translation>Extrapolé de trois grilles (bandes par demi-aile sur éléments le long de la corde)&#xa0;: %1 sur %2 donne %3&#xa0;; %4 sur %5 donne %6&#xa0;; %7 sur %8 donne %9.</translation>
     </message>
     <message>
         <source>the glider has no mass, so it has no centre of gravity</source>
@@ -2160,7 +2160,7 @@
     </message>
     <message>
         <source>the lattice&apos;s equations have no single solution (do two surfaces lie on each other?)</source>
-        <translation>les équations de la grille n&apos;ont pas de solution unique (deux surfaces se superposent-elles ?)</translation>
+        <translation>les équations de la grille n&apos;ont pas de solution unique (deux surfaces se superposent-elles&#xa0;?)</translation>
     </message>
     <message>
         <source>the lattice gives the glider no lift as the angle of attack grows</source>
@@ -2180,11 +2180,15 @@
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>lower case after a colon</source>
+        <translation>lower case after a colon</translation>
     </message>
 </context>
 </TS>

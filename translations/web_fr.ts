@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Flyability map: arrow keys choose a cell, Return moves the design there</source>
-        <translation>Carte de vol : les flèches choisissent une case, Entrée y place le modèle</translation>
+        <translation>Carte de vol&#xa0;: les flèches choisissent une case, Entrée y place le modèle</translation>
     </message>
     <message>
         <source>Throw It and Make It Fly</source>
@@ -129,15 +129,15 @@
     </message>
     <message>
         <source>Speed (km/h, empty: the design&apos;s)</source>
-        <translation>Vitesse (km/h, vide : celle du modèle)</translation>
+        <translation>Vitesse (km/h, vide&#xa0;: celle du modèle)</translation>
     </message>
     <message>
         <source>Speed (mph, empty: the design&apos;s)</source>
-        <translation>Vitesse (mph, vide : celle du modèle)</translation>
+        <translation>Vitesse (mph, vide&#xa0;: celle du modèle)</translation>
     </message>
     <message>
         <source>%1: type a value</source>
-        <translation>%1 : saisir une valeur</translation>
+        <translation>%1&#xa0;: saisir une valeur</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -149,19 +149,19 @@
     </message>
     <message>
         <source>Vortex lattice: computing...</source>
-        <translation>Méthode des tourbillons : calcul en cours...</translation>
+        <translation>Méthode des tourbillons&#xa0;: calcul en cours...</translation>
     </message>
     <message>
         <source>Vortex lattice: neutral point %1, static margin %2 (the formula: %3, %4); Will it Fly? goes by the formula.</source>
-        <translation>Méthode des tourbillons : foyer %1, marge statique %2 (la formule : %3, %4) ; « Va-t-il voler ? » suit la formule.</translation>
+        <translation>Méthode des tourbillons&#xa0;: foyer %1, marge statique %2 (la formule&#xa0;: %3, %4)&#xa0;; «&#xa0;Va-t-il voler&#xa0;?&#xa0;» suit la formule.</translation>
     </message>
     <message>
         <source>Vortex lattice: no figure, %1.</source>
-        <translation>Méthode des tourbillons : aucune valeur, %1.</translation>
+        <translation>Méthode des tourbillons&#xa0;: aucune valeur, %1.</translation>
     </message>
     <message>
         <source>The engine could not be started: %1</source>
-        <translation>Le moteur de calcul n&apos;a pas pu démarrer : %1</translation>
+        <translation>Le moteur de calcul n&apos;a pas pu démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 templates</source>

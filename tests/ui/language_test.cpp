@@ -397,8 +397,8 @@ TEST(Language, GermanBalanceNoteWithItsReasons) {
     Calc_CG(state);
     EXPECT_EQ(Balance_Note(state, Advise_Balance(state.Design, state.Section_Stall_Angle, -0.7)),
               "Schon ohne Nasengewicht ist das Stabilitätsmaß größer: die Tragfläche nach vorn auf 27.01 cm setzen, "
-              "bei 0.00 g Nasengewicht. Bei 0.00 g fliegt es nicht: der Schwerpunkt liegt hinter dem Neutralpunkt. "
-              "Mit der Tragfläche bei 9.97 cm fliegt es nicht: der Schwerpunkt liegt hinter dem Neutralpunkt.");
+              "bei 0.00 g Nasengewicht. Bei 0.00 g fliegt es nicht: Der Schwerpunkt liegt hinter dem Neutralpunkt. "
+              "Mit der Tragfläche bei 9.97 cm fliegt es nicht: Der Schwerpunkt liegt hinter dem Neutralpunkt.");
 }
 
 // French puts the distance of a flight still aloft before its time: the figures follow the
