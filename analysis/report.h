@@ -3,6 +3,7 @@
 // it can hold, word for word as the user reads them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,13 @@ struct Report_Block {
     std::string_view Remedies[4];
 };
 void Append_Block(std::string& report, const Report_Block& block);
+
+// The report's tab counts are made for the widths of its English labels. In another language
+// each figure after a label goes to the first tab stop past the widest label, so the figures
+// stand in one column again; lines that start with tabs (the remedies) stay as they are.
+// `stops_reached(label)` is the number of tab stops the label's end has passed, plus one: the
+// stop a single tab after it leads to, in the font and tab width the report is shown with.
+std::string Figures_Lined_Up(std::string_view report, const std::function<int(std::string_view)>& stops_reached);
 
 // A problem's headline as one sentence, its first line joined to it where the headline runs
 // on into it, in the language shown: "The center of gravity is behind the neutral point."

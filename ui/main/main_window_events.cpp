@@ -32,6 +32,7 @@
 #include "ui/main/twips.h"
 #include "ui/main/value_bar.h"
 #include "ui/main/window_texts.h"
+#include "analysis/report.h"
 #include "model/legacy_text.h"
 #include "model/text_mark.h"
 
@@ -45,25 +46,14 @@ QString Shown(const std::string& text) {
     return s;
 }
 
-// The report's tab counts are made for the widths of its English labels. In another language
-// each figure after a label goes to the first tab stop past the widest label, so the figures
-// stand in one column again; the remedies' leading tabs stay as they are.
-QString Figures_Lined_Up(const QString& text, const QFontMetricsF& metrics, qreal stop) {
-    if (stop <= 0) return text;
-    QStringList lines = text.split('\n');
-    auto reached = [&](const QString& label) { return static_cast<int>(metrics.horizontalAdvance(label) / stop) + 1; };
-    int column = 0;
-    for (const QString& line : lines)
-        if (const int tab = line.indexOf('\t'); tab > 0) column = std::max(column, reached(line.left(tab)));
-    for (QString& line : lines) {
-        const int tab = line.indexOf('\t');
-        if (tab <= 0) continue;
-        int end = tab;
-        while (end < line.size() && line[end] == '\t') ++end;
-        const QString label = line.left(tab);
-        line = label + QString(column - reached(label) + 1, '\t') + line.mid(end);
-    }
-    return lines.join('\n');
+// The report as the information box shows it: in another language than English its figures
+// lined up again by the widths of the translated labels in the box's font.
+QString Report_Shown(const std::string& report, const QFontMetricsF& metrics, qreal stop) {
+    if (!Has_Text_Lookup() || stop <= 0) return Shown(report);
+    return Shown(Figures_Lined_Up(report, [&](std::string_view label) {
+        return static_cast<int>(metrics.horizontalAdvance(QString::fromUtf8(label.data(), static_cast<int>(label.size()))) /
+                                stop) + 1;
+    }));
 }
 
 MouseButton Button_Of(Qt::MouseButton button) {
@@ -176,9 +166,7 @@ void frmMain::Store_Placement() {
 void frmMain::Render_Information() {
     if (!name_box_) return;  // built with the view's texts when first shown
     const ViewData& view = state_.View;
-    QString info = Shown(view.Info_Text);
-    if (Has_Text_Lookup())
-        info = Figures_Lined_Up(info, QFontMetricsF(info_box_->font()), info_box_->tabStopDistance());
+    const QString info = Report_Shown(view.Info_Text, QFontMetricsF(info_box_->font()), info_box_->tabStopDistance());
     if (info_box_->toPlainText() != info) info_box_->setPlainText(info);
     const QString name = QString::fromStdString(Text_As_Utf8(view.Name_Text));
     if (name_box_->text() != name) name_box_->setText(name);

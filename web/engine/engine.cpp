@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "analysis/analysis.h"
 #include "analysis/lattice.h"
 #include "analysis/map_fields.h"
+#include "analysis/report.h"
 #include "app/balance.h"
 #include "app/bar_keys.h"
 #include "app/commands.h"
@@ -135,12 +137,30 @@ double Engine::To_Kept(double shown, int quantity) const {
     return vanu::To_Kept(shown, Quantity_Of(quantity), state_.Display_Units);
 }
 
+namespace {
+
+// The page's report box is monospaced with a tab stop every 8 characters.
+constexpr int Page_Tab_Stop = 8;
+
+// The report as the page shows it: in another language than English its figures lined up
+// again after the translated labels.
+std::string Page_Report(const std::string& report) {
+    if (!Has_Text_Lookup()) return report;
+    return Figures_Lined_Up(report, [](std::string_view label) {
+        const auto characters = std::count_if(label.begin(), label.end(),
+                                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        return static_cast<int>(characters / Page_Tab_Stop) + 1;
+    });
+}
+
+}  // namespace
+
 std::string Engine::View() const {
     const ViewData& v = state_.View;
     Json j;
     j.Begin_Object();
     j.Field("title", v.Title).Field("name", v.Name_Text).Field("tab", v.Current_Tab);
-    j.Field("info", v.Info_Text).Field("infoStatus", v.Info_Status).Field("tempStatus", v.Temp_Status);
+    j.Field("info", Page_Report(v.Info_Text)).Field("infoStatus", v.Info_Status).Field("tempStatus", v.Temp_Status);
     j.Key("panes").Begin_Array();
     for (const std::string& pane : v.Tab_Right) j.Text(pane);
     j.End_Array();

@@ -60,28 +60,6 @@ export function Tr_With(pattern: string, ...figures: string[]): string {
   return Tr(pattern).replace(/%([1-9])/g, (place, n: string) => figures[Number(n) - 1] ?? place);
 }
 
-// The report's tab counts are made for the widths of its English labels, in the page's
-// monospaced report with a tab stop every `stop` characters. In another language each figure
-// after a label goes to the first tab stop past the widest label, so the figures stand in one
-// column again; lines that start with tabs (the remedies) stay as they are.
-export function Figures_Lined_Up(text: string, stop = 8): string {
-  const lines = text.split('\n');
-  const reached = (label: string) => Math.floor(Array.from(label).length / stop) + 1;
-  let column = 0;
-  for (const line of lines) {
-    const tab = line.indexOf('\t');
-    if (tab > 0) column = Math.max(column, reached(line.slice(0, tab)));
-  }
-  return lines
-    .map((line) => {
-      const tab = line.indexOf('\t');
-      if (tab <= 0) return line;
-      const label = line.slice(0, tab);
-      return label + '\t'.repeat(column - reached(label) + 1) + line.slice(tab).replace(/^\t+/, '');
-    })
-    .join('\n');
-}
-
 // A text of lines (CR LF or LF), each looked up on its own.
 export function Tr_Lines(text: string): string {
   return text

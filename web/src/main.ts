@@ -8,7 +8,7 @@ import { BarKeys, Load_Engine } from './engine';
 import type { BalanceFigures, Engine, FixData, LatticeOpinion, MapData, Message, Pages, ThrowData, View } from './engine';
 import { Draw_Scene } from './glider_view';
 import { Cell_At, Draw_Map } from './map_view';
-import { Current_Language, Figures_Lined_Up, Language_Of, Load_Language, Tr, Tr_Lines, Tr_Pane, Tr_Status, Tr_With } from './language';
+import { Current_Language, Language_Of, Load_Language, Tr, Tr_Lines, Tr_Pane, Tr_Status, Tr_With } from './language';
 import {
   Apply, Apply_Named, As_The_Browser, Bar_Labels, Bar_Labels_Imperial, Config_Captions, Config_Captions_Imperial,
   Config_Reason_Footer, Config_Reasons, Engine_Failed, Entry_Name, Imperial, Languages, Lattice_Computing,
@@ -377,7 +377,7 @@ function Render(): void {
   if (document.activeElement !== name) name.value = view.name;
   Render_Page();
   Render_View();
-  $('report').textContent = Current_Language() === 'en' ? view.info : Figures_Lined_Up(view.info);
+  $('report').textContent = view.info;
   Render_Panes();
   $('status').textContent = view.tempStatus ? Tr_Status(view.tempStatus) : Tr(view.infoStatus);
   $<HTMLInputElement>('one-piece').checked = view.onePiece;
