@@ -53,12 +53,7 @@ QString Tr_Lines(const std::string& text) {
     return lines.join(QString::fromStdString(CRLF));
 }
 
-QString Tr_Status(const std::string& text) {
-    const QString whole = Tr(text);
-    const std::size_t head = text.find(": ");
-    if (whole != QString::fromStdString(text) || head == std::string::npos) return whole;
-    return Tr(text.substr(0, head + 2)) + QString::fromStdString(text.substr(head + 2));
-}
+QString Tr_Status(const std::string& text) { return Tr(text); }
 
 QString Tr_Pane(const std::string& pane) {
     QStringList lines = Tr_Lines(pane).split(QString::fromStdString(CRLF));

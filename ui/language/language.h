@@ -26,8 +26,8 @@ QString Tr_Lines(const std::string& text);
 // (French puts a space before it).
 QString Caption_Of(const QString& label);
 
-// A status text, whole or as a marked head ending in ": " before what it names; the commands
-// compose the statuses that name a file whole ("Plans Saved: %1"), in the language shown.
+// A status text. The commands compose the statuses that name a file whole ("Plans Saved: %1")
+// in the language shown, so a status is looked up whole and kept as it is when it has no entry.
 QString Tr_Status(const std::string& text);
 // A statistics pane's lines, "label<TAB>figure" each, with the labels translated.
 QString Tr_Pane(const std::string& pane);

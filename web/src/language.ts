@@ -68,13 +68,10 @@ export function Tr_Lines(text: string): string {
     .join('');
 }
 
-// A status line: the whole text, or its head up to ": " with the rest (a path, a file's
-// name) as it is.
+// A status line. The engine composes the statuses that name a file whole ("Plans Saved: %1")
+// in the language shown, so a status is looked up whole and kept as it is when it has no entry.
 export function Tr_Status(text: string): string {
-  const whole = Tr(text);
-  const head = text.indexOf(': ');
-  if (whole !== text || head < 0) return whole;
-  return Tr(text.slice(0, head + 2)) + text.slice(head + 2);
+  return Tr(text);
 }
 
 // A statistics pane: its lines, and in a line of a caption and a figure the caption.
